@@ -1,0 +1,39 @@
+#pragma once
+// Backups: a .bak is a SQLite file holding a database's tables and the list of its files
+// (table backup_files). Reading its list and restoring it under a new name, all or nothing.
+
+#include <filesystem>
+#include <string>
+
+#include "platform/ado/provider.hpp"
+#include "platform/sqlserver/catalogue.hpp"
+
+namespace sqlserver {
+
+// The file list of a backup written by writeBackup.
+struct BackupFileList {
+    DatabaseFile data;
+    DatabaseFile log;
+};
+
+// Writes a backup of a SQLite database file; fails when the backup exists. The database is left
+// as it was.
+void writeBackup(const std::filesystem::path& database, const std::filesystem::path& backup,
+                 const BackupFileList& files);
+
+// LogicalName, PhysicalName, Type ("D" data, "L" log), FileId of a backup, the data file first.
+// A missing file fails with 3201, a file that is no backup with 3241.
+ado::RowSet backupFileList(const std::string& backup);
+
+// One "Move logical TO physical" of a restore.
+struct Move {
+    std::string logicalName;
+    std::string physicalName;
+};
+
+// Restores a backup as a new database: its tables at the data file's target, an empty log file
+// at the log file's target, both catalogued. Any failure leaves catalogue and files as they were.
+void restoreDatabase(Catalogue& catalogue, const std::string& name, const std::string& backup,
+                     const Move& first, const Move& second);
+
+}  // namespace sqlserver
