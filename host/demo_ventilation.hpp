@@ -1,0 +1,15 @@
+#pragma once
+// The ventilation calculation of kalvik demo: Ras_Vent.Ras_Calc_Vent over the demonstration
+// database's current period for each variant, before the consumption calculation sums its rows.
+
+#include <string>
+
+#include "platform/com/registry.hpp"
+
+namespace host {
+
+// Runs each variant through the registered library and prints per run the units, the result rows
+// written and the elapsed time; a failed run prints its error. False when one failed.
+bool runVentilationDemo(const com::Registry& registry, const std::string& connectionString);
+
+}  // namespace host
