@@ -3,7 +3,10 @@
 // VFS (see sqlite_vfs.hpp).
 
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "platform/files/database_files.hpp"
 
 struct sqlite3;
 
@@ -12,6 +15,14 @@ namespace ado::sqlite {
 // Opens the file at path with SQLite's open flags (SQLITE_OPEN_READWRITE ...): the handle, or
 // null when it cannot be opened, why saying what kept it (the handle closed).
 [[nodiscard]] sqlite3* openFile(const std::filesystem::path& path, int flags, std::string& why);
+
+// Why the door would refuse to open the file at path as a database, asked before anything is made
+// there: a path SQLite cannot take (too long with its journal's suffix, links that go round), a
+// database file that is no regular file (or is missing, unless missing is allowed), a side file
+// that is anything but a regular file of one name, a journal naming a super-journal; nothing when
+// it would open it. Looks at the files only, never opens one.
+[[nodiscard]] std::optional<std::string> whyCannotOpen(const std::filesystem::path& path,
+                                                       files::Missing missing);
 
 // What made a call on a handle fail with the result code: what the VFS refused on the way when it
 // refused something, else SQLite's message.

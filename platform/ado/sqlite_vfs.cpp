@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "platform/ado/errors.hpp"
+#include "platform/ado/sqlite_open.hpp"
 #include "platform/ado/sqlite_provider.hpp"
+#include "platform/files/database_files.hpp"
 #include "platform/files/descriptor.hpp"
 #include "platform/files/held_folder.hpp"
 #include "platform/files/identity.hpp"
@@ -173,20 +175,14 @@ void refuseSuperJournal(const std::string& journal) {
            "makes; delete it");
 }
 
-// Refuses a side file that is a folder or a symbolic link, which SQLite would write into or
-// follow: whether it is neither.
+// Refuses a side file that is anything but a regular file of one name: SQLite would write into,
+// follow, wait on or delete another's file there. Whether it may be one.
 bool isPlainSideFile(const std::string& side) {
-    struct stat found {};
-    if (::lstat(side.c_str(), &found) != 0) return true;
-    if (S_ISDIR(found.st_mode)) {
-        refuse(quoted(side.c_str()) + " is a folder, not a side file of its database");
-        return false;
-    }
-    if (S_ISLNK(found.st_mode)) {
-        refuse(quoted(side.c_str()) + " is a symbolic link, not a side file of its database");
-        return false;
-    }
-    return true;
+    const std::optional<std::string> why =
+        files::whyNoSideFile(files::lookAt(side, files::Links::NoFollow));
+    if (!why) return true;
+    refuse(quoted(side.c_str()) + " " + *why + ", " + std::string(files::kNotASideFile));
+    return false;
 }
 
 // Why SQLite cannot take a path (its full path, or a side file's, too long), for the refusal.
@@ -205,9 +201,14 @@ std::string whyNoFullPath(const char* path) {
            "on the way cannot be looked at)";
 }
 
-// Before a database is opened: its side files are plain files or absent, and its journal names
-// no super-journal.
-bool mayOpenDatabase(const char* name, int maxPath) {
+// Before a database is opened: its file is a regular one (or absent, where it is to be made), its
+// side files are plain files or absent, and its journal names no super-journal.
+bool mayOpenDatabase(const char* name, files::Missing missing, int maxPath) {
+    if (const std::optional<std::string> why =
+            files::whyNoDatabaseFile(files::lookAt(name, files::Links::Follow), missing)) {
+        refuse(quoted(name) + " " + *why + ", " + std::string(files::kNotADatabaseFile));
+        return false;
+    }
     for (std::string_view suffix : kSideFiles) {
         if (!isPlainSideFile(name + std::string(suffix))) return false;
     }
@@ -226,7 +227,9 @@ int xOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int
                " as a super-journal, which no database of this system makes");
         return SQLITE_CANTOPEN;
     }
-    if (name && (flags & SQLITE_OPEN_MAIN_DB) && !mayOpenDatabase(name, vfs->mxPathname)) {
+    const files::Missing missing =
+        flags & SQLITE_OPEN_CREATE ? files::Missing::Allowed : files::Missing::Refused;
+    if (name && (flags & SQLITE_OPEN_MAIN_DB) && !mayOpenDatabase(name, missing, vfs->mxPathname)) {
         return SQLITE_CANTOPEN;
     }
     if (name && (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL)) && !isPlainSideFile(name)) {
@@ -301,6 +304,21 @@ sqlite3_vfs* registerVfs() {
 sqlite3_vfs* guardedVfs() {
     static sqlite3_vfs* const vfs = registerVfs();
     return vfs;
+}
+
+std::optional<std::string> whyCannotOpen(const std::filesystem::path& path,
+                                         files::Missing missing) {
+    sqlite3_vfs* vfs = guardedVfs();
+    std::vector<char> full(static_cast<size_t>(vfs->mxPathname) + 1);
+    const std::optional<std::string> earlier = refused;
+    clearRefusal();
+    const int rc = xFullPathname(vfs, path.c_str(), vfs->mxPathname + 1, full.data());
+    const bool may = (rc == SQLITE_OK || rc == SQLITE_OK_SYMLINK) &&
+                     mayOpenDatabase(full.data(), missing, vfs->mxPathname);
+    std::optional<std::string> why;
+    if (!may) why = refused.value_or(quoted(path.c_str()) + ": SQLite cannot open it");
+    refused = earlier;
+    return why;
 }
 
 const char* vfsRefusal(sqlite3_vfs* vfs) {

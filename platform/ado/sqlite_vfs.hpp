@@ -5,8 +5,9 @@
 //   is rolled back from it: the system never writes two databases in one transaction, so such a
 //   journal is none of its own, and SQLite's recovery would delete whatever file it names;
 // - it deletes only the -wal or -journal of a database it has open;
-// - it refuses a side file (-wal, -shm, -journal) that is a folder or a symbolic link, and a path
-//   longer than SQLite takes;
+// - it refuses a database file that is no regular file, a side file (-wal, -shm, -journal) that is
+//   anything but a regular file of one name (files/database_files.hpp), and a path longer than
+//   SQLite takes, before opening anything;
 // - a path that reaches a file through a held folder (files::HeldFolder::reach) is kept as it is,
 //   so that SQLite reaches the held folder whatever its path has become; any other gets the
 //   default's full path, its links followed, so that the WAL lies beside a linked file's target.

@@ -2,6 +2,7 @@
 // own: a planted journal naming another file leaves that file as it was.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include "platform/ado/connection.hpp"
 #include "platform/ado/sqlite_file.hpp"
+#include "platform/ado/sqlite_open.hpp"
 #include "platform/ado/sqlite_provider.hpp"
 #include "platform/ado/sqlite_vfs.hpp"
 #include "platform/files/held_folder.hpp"
@@ -102,18 +104,24 @@ TEST(SqliteDoor, ASuperJournalPlantedWhileOpenDeletesNothing) {
 
 namespace {
 
-// A side file that is a folder or a symbolic link, which SQLite would write into or follow, is
-// refused by name before the database is read.
-TEST(SqliteDoor, RefusesASideFileThatIsAFolderOrALink) {
+// A side file that is anything but a regular file of one name, which SQLite would write into,
+// follow, cut or wait on, is refused by name before the database is read; the door says the same
+// when asked before anything is opened.
+TEST(SqliteDoor, RefusesASideFileThatIsNoRegularFileOfOneName) {
+    enum class Planted { Folder, Link, HardLink, Fifo };
     const struct {
         const char* suffix;
-        bool folder;
+        Planted planted;
         const char* what;
     } cases[] = {
-        {"-wal", true, "is a folder"},
-        {"-shm", false, "is a symbolic link"},
-        {"-journal", false, "is a symbolic link"},
-        {"-journal", true, "is a folder"},
+        {"-wal", Planted::Folder, "is a folder"},
+        {"-shm", Planted::Link, "is a symbolic link"},
+        {"-journal", Planted::Link, "is a symbolic link"},
+        {"-journal", Planted::Folder, "is a folder"},
+        {"-shm", Planted::HardLink, "has 2 names (hard links)"},
+        {"-wal", Planted::HardLink, "has 2 names (hard links)"},
+        {"-journal", Planted::Fifo, "is a FIFO (named pipe)"},
+        {"-wal", Planted::Fifo, "is a FIFO (named pipe)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.suffix) + " " + c.what);
@@ -121,18 +129,63 @@ TEST(SqliteDoor, RefusesASideFileThatIsAFolderOrALink) {
         const Victim victim(folder.path());
         const auto database = walDatabase(folder.path());
         const std::filesystem::path side = database.string() + c.suffix;
-        if (c.folder) {
-            std::filesystem::create_directory(side);
-        } else {
-            std::filesystem::create_symlink(victim.path, side);
+        switch (c.planted) {
+            case Planted::Folder:
+                std::filesystem::create_directory(side);
+                break;
+            case Planted::Link:
+                std::filesystem::create_symlink(victim.path, side);
+                break;
+            case Planted::HardLink:
+                std::filesystem::create_hard_link(victim.path, side);
+                break;
+            case Planted::Fifo:
+                ASSERT_EQ(::mkfifo(side.c_str(), 0600), 0);
+                break;
         }
+        const std::string refusal =
+            "\"" + side.string() + "\" " + c.what + ", not a side file of its database";
         const std::string why = failureOf([&] {
             ado::Connection connection;
             connection.Open(ado::sqliteConnectionString(database));
             connection.Execute("INSERT INTO t VALUES (1)");
         });
-        EXPECT_NE(why.find("\"" + side.string() + "\" " + c.what), std::string::npos) << why;
+        EXPECT_NE(why.find(refusal), std::string::npos) << why;
+        EXPECT_EQ(ado::sqlite::whyCannotOpen(database, files::Missing::Refused), refusal);
         EXPECT_TRUE(victim.untouched());
+    }
+}
+
+// The door asked before anything is made: a database file that is no regular file, and a path
+// with no room for its journal, are refused without opening anything.
+TEST(SqliteDoor, SaysBeforeOpeningWhatItWouldRefuse) {
+    TemporaryDirectory folder;
+    const auto fifo = folder.path() / "f.db";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.path() / "d.db");
+    const auto database = walDatabase(folder.path());
+    const std::string longName(512 - folder.path().native().size(), 'x');
+    const struct {
+        std::filesystem::path path;
+        files::Missing missing;
+        const char* refusal;  // a part of it; null: it would open
+    } cases[] = {
+        {database, files::Missing::Refused, nullptr},
+        {folder.path() / "new.db", files::Missing::Allowed, nullptr},
+        {folder.path() / "new.db", files::Missing::Refused, "does not exist, not a database file"},
+        {fifo, files::Missing::Allowed, "is a FIFO (named pipe), not a database file"},
+        {folder.path() / "d.db", files::Missing::Allowed, "is a folder, not a database file"},
+        {folder.path() / longName, files::Missing::Allowed,
+         "the path is longer than the 504 bytes SQLite takes"},
+    };
+    for (const auto& c : cases) {
+        const auto why = ado::sqlite::whyCannotOpen(c.path, c.missing);
+        if (!c.refusal) {
+            EXPECT_FALSE(why) << c.path << ": " << *why;
+        } else {
+            EXPECT_NE(why.value_or("").find(c.refusal), std::string::npos)
+                << c.path << ": " << why.value_or("(opens)");
+        }
     }
 }
 

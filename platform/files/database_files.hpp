@@ -1,0 +1,48 @@
+#pragma once
+// What a database's file and its side files may be, judged by one look at what is there (never by
+// opening it, so that a FIFO keeps nobody waiting):
+// - a side file (a journal, a WAL and its index) is a regular file of one name, or absent: the
+//   engine writes into it and deletes it as its database's own, so that a folder, a link, a second
+//   name of another file, a FIFO, a socket or a device there would be another's file written over,
+//   followed or waited on;
+// - a database's file is a regular file, its links followed, or absent where it is to be made.
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/files/identity.hpp"
+
+namespace files {
+
+enum class Kind { Absent, Regular, Folder, SymbolicLink, Fifo, Socket, Device, Other };
+
+// What one look at a path found: its kind and number of names, or the system's error for looking
+// (the kind then Other).
+struct Look {
+    Kind kind = Kind::Absent;
+    nlink_t names = 0;
+    int error = 0;
+};
+
+// The look at a path; at a name in an open folder (a held folder's descriptor).
+[[nodiscard]] Look lookAt(const std::filesystem::path& path, Links links) noexcept;
+[[nodiscard]] Look lookAt(int folder, std::string_view name, Links links) noexcept;
+
+// Why what a look found cannot be a side file of a database, in words that follow its path ("is a
+// FIFO (named pipe)", "has 2 names (hard links)"); nothing when it may be one.
+[[nodiscard]] std::optional<std::string> whyNoSideFile(const Look& found);
+
+// Why what a look found, links followed, cannot be a database's file; nothing when it may be one.
+// A missing file may be one only where it is to be made.
+enum class Missing { Refused, Allowed };
+[[nodiscard]] std::optional<std::string> whyNoDatabaseFile(const Look& found, Missing missing);
+
+// The words that end a refusal of each.
+inline constexpr std::string_view kNotASideFile = "not a side file of its database";
+inline constexpr std::string_view kNotADatabaseFile = "not a database file";
+
+}  // namespace files

@@ -1,0 +1,74 @@
+#include "platform/files/database_files.hpp"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "platform/files/descriptor.hpp"
+#include "tests/support/temporary_directory.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every kind of file a side file's or database's name can hold, and what each rule says of it.
+TEST(DatabaseFiles, OnlyARegularFileOfOneNameIsASideFileAndOnlyARegularFileADatabase) {
+    testing_support::TemporaryDirectory temp;
+    const fs::path d = temp.path();
+    std::ofstream(d / "plain") << "x";
+    std::ofstream(d / "linked") << "x";
+    fs::create_hard_link(d / "linked", d / "second");
+    fs::create_directory(d / "folder");
+    fs::create_symlink("plain", d / "link");
+    fs::create_symlink("none", d / "dangling");
+    ASSERT_EQ(::mkfifo((d / "fifo").c_str(), 0600), 0);
+    const files::Descriptor socket(::socket(AF_UNIX, SOCK_STREAM, 0));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = (d / "socket").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(::bind(socket.get(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    const struct {
+        fs::path path;
+        const char* asSideFile;  // null: it may be one
+        const char* asDatabase;  // links followed, a missing one allowed
+    } cases[] = {
+        {d / "missing", nullptr, nullptr},
+        {d / "plain", nullptr, nullptr},
+        {d / "linked", "has 2 names (hard links)", nullptr},
+        {d / "folder", "is a folder", "is a folder"},
+        {d / "link", "is a symbolic link", nullptr},
+        {d / "dangling", "is a symbolic link", nullptr},
+        {d / "fifo", "is a FIFO (named pipe)", "is a FIFO (named pipe)"},
+        {d / "socket", "is a socket", "is a socket"},
+        {"/dev/null", "is a device", "is a device"},
+    };
+    for (const auto& c : cases) {
+        const auto side = files::whyNoSideFile(files::lookAt(c.path, files::Links::NoFollow));
+        EXPECT_EQ(side.value_or("(may be)"), c.asSideFile ? c.asSideFile : "(may be)") << c.path;
+        const auto database = files::whyNoDatabaseFile(files::lookAt(c.path, files::Links::Follow),
+                                                       files::Missing::Allowed);
+        EXPECT_EQ(database.value_or("(may be)"), c.asDatabase ? c.asDatabase : "(may be)")
+            << c.path;
+    }
+    EXPECT_EQ(files::whyNoDatabaseFile(files::lookAt(d / "missing", files::Links::Follow),
+                                       files::Missing::Refused),
+              "does not exist");
+
+    // The same look through an open folder, as a held folder's files are reached.
+    const files::Descriptor folder(::open(d.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    EXPECT_EQ(files::whyNoSideFile(files::lookAt(folder.get(), "fifo", files::Links::NoFollow)),
+              "is a FIFO (named pipe)");
+    EXPECT_EQ(files::whyNoSideFile(files::lookAt(folder.get(), "second", files::Links::NoFollow)),
+              "has 2 names (hard links)");
+}
+
+}  // namespace
