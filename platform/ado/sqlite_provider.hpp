@@ -34,7 +34,8 @@ std::unique_ptr<Session> openSqliteSession(const ConnectionString& connectionStr
 void createSqliteDatabase(const std::string& path, uint32_t applicationId = 0);
 
 // The application id in the header of a SQLite file, read without opening it as a database;
-// nothing when the file is missing or is not a SQLite database.
+// nothing when the file is missing, is no regular file (a FIFO is never waited on) or is not a
+// SQLite database.
 std::optional<uint32_t> sqliteApplicationId(const std::string& path);
 
 // What a database file is, as the caller of a replacement judges it: the mark in its header

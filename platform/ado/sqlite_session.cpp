@@ -1,10 +1,11 @@
 // The SQLite provider's session: requests, procedures emulated from the "procedures" table, and
 // the row writes of recordsets.
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
 
 #include "platform/ado/connection_string.hpp"
 #include "platform/ado/errors.hpp"
@@ -13,6 +14,7 @@
 #include "platform/ado/sqlite_open.hpp"
 #include "platform/ado/sqlite_provider.hpp"
 #include "platform/ado/sqlite_values.hpp"
+#include "platform/files/regular_file.hpp"
 
 namespace ado {
 namespace {
@@ -334,9 +336,13 @@ std::optional<uint32_t> sqliteApplicationId(const std::string& path) {
     // The header: 16 bytes of format text, ..., the application id big-endian at offset 68.
     constexpr std::string_view kFormat("SQLite format 3\0", 16);
     constexpr size_t kIdOffset = 68;
-    std::ifstream in(path, std::ios::binary);
+    // Only a regular file is read, so that a FIFO at the path keeps nobody waiting.
+    const files::RegularFile file = files::openRegularFile(path);
     std::array<unsigned char, kIdOffset + 4> header{};
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
+    if (!file.file || ::pread(file.file.get(), header.data(), header.size(), 0) !=
+                          static_cast<ssize_t>(header.size())) {
+        return std::nullopt;
+    }
     if (std::string_view(reinterpret_cast<const char*>(header.data()), kFormat.size()) != kFormat) {
         return std::nullopt;
     }

@@ -5,9 +5,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <system_error>
 
 #include "platform/com/names.hpp"
+#include "platform/files/regular_file.hpp"
 #include "platform/oleaut/error.hpp"
 #include "platform/oleaut/error_text.hpp"
 
@@ -46,13 +49,17 @@ std::filesystem::path registryPath() {
 
 Registry Registry::load(const std::filesystem::path& file) {
     Registry registry;
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) fileError(file, "is a folder, not a file");
-    std::ifstream in(file);
-    if (!in) {
-        if (!std::filesystem::exists(file, ec)) return registry;
+    // Only a regular file is read: a FIFO there would keep every command waiting for a writer.
+    const files::RegularFile opened = files::openRegularFile(file);
+    if (!opened.file) {
+        if (opened.found.kind == files::Kind::Absent) return registry;
+        const std::optional<std::string> why = files::whyNoRegularFile(opened.found);
+        if (why && opened.found.error == 0) fileError(file, *why + ", not a file");
         fileError(file, "cannot be read");
     }
+    const std::optional<std::string> text = files::readAll(opened.file.get());
+    if (!text) fileError(file, "cannot be read");
+    std::istringstream in(*text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (line.empty() || line[0] == '#') continue;

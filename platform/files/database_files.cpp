@@ -66,6 +66,16 @@ Look lookAt(int folder, std::string_view name, Links links) noexcept {
     return lookFrom(rc, found);
 }
 
+Look lookAtOpen(int descriptor) noexcept {
+    struct stat found {};
+    return lookFrom(::fstat(descriptor, &found), found);
+}
+
+std::optional<std::string> whyNoRegularFile(const Look& found) {
+    if (found.kind == Kind::Regular) return std::nullopt;
+    return kindInWords(found);
+}
+
 std::optional<std::string> whyNoSideFile(const Look& found) {
     if (found.kind == Kind::Absent) return std::nullopt;
     if (found.kind != Kind::Regular) return kindInWords(found);
@@ -74,9 +84,8 @@ std::optional<std::string> whyNoSideFile(const Look& found) {
 }
 
 std::optional<std::string> whyNoDatabaseFile(const Look& found, Missing missing) {
-    if (found.kind == Kind::Regular) return std::nullopt;
     if (found.kind == Kind::Absent && missing == Missing::Allowed) return std::nullopt;
-    return kindInWords(found);
+    return whyNoRegularFile(found);
 }
 
 }  // namespace files

@@ -31,6 +31,12 @@ struct Look {
 // The look at a path; at a name in an open folder (a held folder's descriptor).
 [[nodiscard]] Look lookAt(const std::filesystem::path& path, Links links) noexcept;
 [[nodiscard]] Look lookAt(int folder, std::string_view name, Links links) noexcept;
+// The look at an open file, through its descriptor.
+[[nodiscard]] Look lookAtOpen(int descriptor) noexcept;
+
+// Why what a look found is no regular file, in words that follow its path ("is a FIFO (named
+// pipe)", "does not exist"); nothing when it is one.
+[[nodiscard]] std::optional<std::string> whyNoRegularFile(const Look& found);
 
 // Why what a look found cannot be a side file of a database, in words that follow its path ("is a
 // FIFO (named pipe)", "has 2 names (hard links)"); nothing when it may be one.

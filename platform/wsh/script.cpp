@@ -1,6 +1,5 @@
 #include "platform/wsh/script.hpp"
 
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -9,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/files/regular_file.hpp"
 #include "platform/oleaut/enclosed.hpp"
 #include "platform/oleaut/error.hpp"
 #include "platform/oleaut/letter_case.hpp"
@@ -139,14 +139,17 @@ std::string withoutTrailingBlanks(std::string line) {
 }  // namespace
 
 int runScript(const std::filesystem::path& script, std::ostream& err) {
-    std::ifstream in(script, std::ios::binary);
-    if (!in) {
-        err << "cannot read script " << script.string() << "\n";
+    // Only a regular file is read: a FIFO there would keep the host waiting for a writer.
+    const files::RegularFile opened = files::openRegularFile(script);
+    const std::optional<std::string> content =
+        opened.file ? files::readAll(opened.file.get()) : std::nullopt;
+    if (!content) {
+        const std::optional<std::string> why = files::whyNoRegularFile(opened.found);
+        err << "cannot read script " << script.string()
+            << (why && opened.found.error == 0 ? ": it " + *why : std::string()) << "\n";
         return 1;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    in.close();
+    std::istringstream text(*content);
     Interpreter interpreter;
     std::string line;
     for (int number = 1; std::getline(text, line); ++number) {

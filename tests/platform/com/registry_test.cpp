@@ -1,8 +1,11 @@
 #include "platform/com/registry.hpp"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "platform/oleaut/error.hpp"
 #include "tests/support/error_number.hpp"
 #include "tests/support/temporary_directory.hpp"
+#include "tests/support/within_deadline.hpp"
 
 namespace {
 
@@ -74,14 +78,32 @@ TEST(Registry, MalformedLineFails) {
               oleaut::kPathFileAccessError);
 }
 
-TEST(Registry, AFolderIsNoRegistry) {
+// Anything but a regular file is refused saying what it is; a FIFO, which would keep the reader
+// waiting for a writer, at once.
+TEST(Registry, AFolderOrAFifoIsNoRegistry) {
     TemporaryDirectory folder;
-    try {
-        com::Registry::load(folder.path());
-        ADD_FAILURE() << "a folder was read";
-    } catch (const oleaut::Error& e) {
-        EXPECT_EQ(e.number(), oleaut::kPathFileAccessError);
-        EXPECT_NE(e.description().find("is a folder"), std::string::npos) << e.description();
+    const auto fifo = folder.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::filesystem::path file;
+        const char* what;
+    } cases[] = {
+        {folder.path(), "is a folder, not a file"},
+        {fifo, "is a FIFO (named pipe), not a file"},
+    };
+    for (const auto& c : cases) {
+        std::string why = "(it was read)";
+        EXPECT_TRUE(testing_support::endsWithin(
+            [&] {
+                try {
+                    com::Registry::load(c.file);
+                } catch (const oleaut::Error& e) {
+                    EXPECT_EQ(e.number(), oleaut::kPathFileAccessError);
+                    why = e.description();
+                }
+            },
+            fifo, std::chrono::seconds(60)));
+        EXPECT_NE(why.find(c.what), std::string::npos) << why;
     }
 }
 

@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <thread>
 
 #include "platform/dao/engine.hpp"
 #include "platform/dao/workstation_file.hpp"
 #include "platform/wsh/file_system.hpp"
+#include "platform/wsh/script.hpp"
 #include "platform/wsh/shell.hpp"
 #include "tests/support/standard_error.hpp"
 #include "tests/support/temporary_directory.hpp"
+#include "tests/support/within_deadline.hpp"
 
 namespace kalvik::test {
 namespace {
@@ -102,6 +106,30 @@ TEST_F(ScriptHost, AnUnknownLineStopsWithStatusOne) {
     EXPECT_TRUE(std::filesystem::exists(script()));
     EXPECT_NE(testing_support::fileContents(root_.path() / "err").find("line 5"),
               std::string::npos);
+}
+
+// A script that is no regular file is refused saying what it is; a FIFO, which would keep the host
+// waiting for a writer, at once.
+TEST_F(ScriptHost, AScriptThatIsNoRegularFileIsRefusedAtOnce) {
+    const std::filesystem::path fifo = scriptFolder_ / "fifo.vbs";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::filesystem::path script;
+        std::string said;
+    } cases[] = {
+        {fifo, "cannot read script " + fifo.string() + ": it is a FIFO (named pipe)\n"},
+        {scriptFolder_, "cannot read script " + scriptFolder_.string() + ": it is a folder\n"},
+        {scriptFolder_ / "none.vbs",
+         "cannot read script " + (scriptFolder_ / "none.vbs").string() + ": it does not exist\n"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream err;
+        int status = 0;
+        EXPECT_TRUE(testing_support::endsWithin([&] { status = wsh::runScript(c.script, err); },
+                                                fifo, std::chrono::seconds(60)));
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(err.str(), c.said);
+    }
 }
 
 TEST_F(ScriptHost, ShellAndFileSystemServices) {
