@@ -143,6 +143,7 @@ std::string demoConnectionString(const std::string& file) {
 DemoDatabase buildDemoDatabase(DemoLock& lock, std::optional<int32_t> largeConsumers,
                                const std::function<void()>& whenInUse) {
     const std::string file = lock.reach().string();
+    refuseForeignSideFiles(file);
     if (const std::filesystem::path found = firstPresentOf(file); found == file) {
         judgeDemoFile(file, ado::sqliteFileFacts(file));
     } else if (!found.empty()) {

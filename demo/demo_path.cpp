@@ -11,6 +11,7 @@
 
 #include "demo/build_file.hpp"
 #include "platform/ado/sqlite_provider.hpp"
+#include "platform/files/database_files.hpp"
 #include "platform/files/real_path.hpp"
 #include "platform/oleaut/error.hpp"
 #include "platform/oleaut/error_text.hpp"
@@ -70,12 +71,17 @@ fs::path demoFilePath(const fs::path& given) {
     const std::optional<fs::path> real = files::realPath(given);
     if (!real) refuseUnreachable(given);
     const std::string& text = real->native();
-    struct stat found {};
-    if (::stat(text.c_str(), &found) == 0 && S_ISDIR(found.st_mode)) {
-        refusePath(shown(given) + " is a folder, not a database file");
+    // A FIFO, a socket or a device is refused before anything reads it: a FIFO would keep the
+    // run waiting for a writer. A folder on the way that cannot be looked at is told below.
+    const files::Look found = files::lookAt(*real, files::Links::Follow);
+    if (const std::optional<std::string> why =
+            files::whyNoDatabaseFile(found, files::Missing::Allowed);
+        why && found.error == 0) {
+        refusePath(shown(given) + " " + *why + ", " + std::string(files::kNotADatabaseFile));
     }
     const fs::path folder = real->parent_path();
-    if (::stat(folder.c_str(), &found) == 0 && !S_ISDIR(found.st_mode)) {
+    struct stat atFolder {};
+    if (::stat(folder.c_str(), &atFolder) == 0 && !S_ISDIR(atFolder.st_mode)) {
         refusePath(shown(given) + ": " + shown(folder) + " is not a folder");
     }
     if (!oleaut::isValidUtf8(text)) {

@@ -4,18 +4,27 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "demo/builder.hpp"
 #include "platform/ado/recordset.hpp"
 #include "platform/ado/sqlite_provider.hpp"
+#include "platform/files/descriptor.hpp"
 #include "tests/support/temporary_directory.hpp"
+#include "tests/support/within_deadline.hpp"
 
 extern char** environ;
 
@@ -33,7 +42,10 @@ class KalvikDemoPaths : public ::testing::Test {
                                                 (folder.path() / "registry").string()};
     testing_support::ScopedEnvironment log{"KALVIK_LOG_DIR", (folder.path() / "log").string()};
 
-    // Runs kalvik demo --db PATH in the folder; its exit status.
+    // Long enough for a run on a busy machine; a run waiting on a FIFO never ends.
+    static constexpr std::chrono::seconds kPatience{300};
+
+    // Runs kalvik demo --db PATH in the folder; its exit status, -1 when killed at the deadline.
     int runDemo(const std::string& path) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -53,9 +65,8 @@ class KalvikDemoPaths : public ::testing::Test {
             posix_spawn(&pid, KALVIK_HOST_FILE, &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0) return -1;
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const std::optional<int> status = testing_support::waitWithin(pid, kPatience);
+        return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
     }
 
     std::string out() const { return fileContents(output.path() / "out"); }
@@ -98,6 +109,15 @@ TEST_F(KalvikDemoPaths, APathARunCannotTakeIsRefusedBeforeAnythingIsMade) {
     fs::create_symlink("loop1.db", dir / "loop2.db");
     fs::create_directory(dir / "folder");
     std::ofstream(dir / "file") << "x";
+    ASSERT_EQ(::mkfifo((dir / "fifo.db").c_str(), 0600), 0);
+    fs::create_symlink("fifo.db", dir / "to-fifo.db");
+    const files::Descriptor socket(::socket(AF_UNIX, SOCK_STREAM, 0));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = (dir / "socket.db").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(::bind(socket.get(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     // SQLite's longest path is 504 bytes (512 less "-journal"), the folder's longest name 255.
     const std::string deep = std::string(200, 'd');
     fs::create_directories(dir / deep / deep);
@@ -115,6 +135,11 @@ TEST_F(KalvikDemoPaths, APathARunCannotTakeIsRefusedBeforeAnythingIsMade) {
         {"none/x.db", "none/x.db: the folder " + (dir / "none").string() + " does not exist"},
         {"file/x.db", "file/x.db: " + (dir / "file").string() + " is not a folder"},
         {"folder", "folder is a folder, not a database file"},
+        // Read, a FIFO would keep the run waiting for a writer.
+        {"fifo.db", "fifo.db is a FIFO (named pipe), not a database file"},
+        {"to-fifo.db", "to-fifo.db is a FIFO (named pipe), not a database file"},
+        {"socket.db", "socket.db is a socket, not a database file"},
+        {"/dev/null", "/dev/null is a device, not a database file"},
         {"bad\xff.db",
          "the path bad\uFFFD.db is not valid UTF-8, which a connection string must be"},
         // A path longer than an error shows is cut in its middle: its first and last 100
@@ -135,6 +160,53 @@ TEST_F(KalvikDemoPaths, APathARunCannotTakeIsRefusedBeforeAnythingIsMade) {
         EXPECT_EQ(out(), "");
         EXPECT_EQ(namesIn(dir), before);
         EXPECT_EQ(namesIn(dir / deep / deep), std::vector<std::string>{});
+    }
+}
+
+// A side file of PATH that is anything but a regular file of one name, with PATH there or not, is
+// refused naming it before anything is made: a FIFO is never waited on, and the file that a hard
+// link shares is never written.
+TEST_F(KalvikDemoPaths, ASideFileThatIsNoRegularFileOfOneNameIsRefusedNamingIt) {
+    const fs::path dir = fs::canonical(folder.path());
+    const fs::path built = dir / "built.db";
+    (void)kalvik::demo::buildDemoDatabase(built.string());
+    const fs::path notes = dir / "notes.txt";
+    const std::string notesText = "a user's notes";
+    std::ofstream(notes) << notesText;
+    const struct {
+        bool databaseThere;
+        const char* suffix;
+        bool fifo;  // else a second name of the notes
+        const char* what;
+    } cases[] = {
+        {false, "-journal", true, "is a FIFO (named pipe)"},
+        {true, "-journal", true, "is a FIFO (named pipe)"},
+        {true, "-wal", true, "is a FIFO (named pipe)"},
+        {false, "-shm", false, "has 2 names (hard links)"},
+        {true, "-shm", false, "has 2 names (hard links)"},
+        {true, "-wal", false, "has 2 names (hard links)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.suffix) + " " + c.what + (c.databaseThere ? "" : ", no PATH"));
+        const fs::path database = dir / "p.db";
+        const fs::path side = database.string() + c.suffix;
+        if (c.databaseThere) fs::copy_file(built, database);
+        if (c.fifo) {
+            ASSERT_EQ(::mkfifo(side.c_str(), 0600), 0);
+        } else {
+            fs::create_hard_link(notes, side);
+        }
+        const std::vector<std::string> before = namesIn(dir);
+        const std::string content = c.databaseThere ? fileContents(database) : "";
+        EXPECT_EQ(runDemo("p.db"), 1);
+        EXPECT_EQ(err(), "error 58: File already exists: " + side.string() + " " + c.what +
+                             ", not a side file of its database, and is left as it is; delete it "
+                             "or name another file\n");
+        EXPECT_EQ(namesIn(dir), before);
+        EXPECT_TRUE(!c.databaseThere || fileContents(database) == content);
+        EXPECT_TRUE(fileContents(notes) == notesText);
+        fs::remove(side);
+        fs::remove(database);
     }
 }
 

@@ -1,17 +1,23 @@
 #pragma once
 // Runs the built kalvik command with a registry file of its own in a temporary folder.
 
+#include <spawn.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "tests/support/temporary_directory.hpp"
+#include "tests/support/within_deadline.hpp"
+
+extern char** environ;
 
 namespace kalvik_host_test {
 
@@ -36,15 +42,28 @@ class KalvikCommand : public ::testing::Test {
     TemporaryDirectory folder;
     std::filesystem::path registry = folder.path() / "registry";
 
-    Outcome run(const std::vector<std::string>& words) {
-        std::string command = "KALVIK_REGISTRY='" + registry.string() + "' '" KALVIK_HOST_FILE "'";
+    // How long a run may take before it counts as hung: generous, for a busy machine.
+    static constexpr std::chrono::seconds kPatience{300};
+
+    // A run killed at its deadline has status -1, and says so after its standard error.
+    Outcome run(const std::vector<std::string>& words, std::chrono::seconds patience = kPatience) {
+        std::string command =
+            "KALVIK_REGISTRY='" + registry.string() + "' exec '" KALVIK_HOST_FILE "'";
         for (const std::string& word : words)
             command += " '" + word + "'";
         const auto out = folder.path() / "out", err = folder.path() / "err";
         command += " >'" + out.string() + "' 2>'" + err.string() + "'";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, testing_support::fileContents(out),
-                testing_support::fileContents(err)};
+        std::string shell = "sh", option = "-c";
+        char* argv[] = {shell.data(), option.data(), command.data(), nullptr};
+        pid_t pid = -1;
+        if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, argv, environ) != 0) return {-1, "", ""};
+        const std::optional<int> status = testing_support::waitWithin(pid, patience);
+        Outcome outcome{status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1,
+                        testing_support::fileContents(out), testing_support::fileContents(err)};
+        if (!status)
+            outcome.err +=
+                "(still running after " + std::to_string(patience.count()) + " s: killed)";
+        return outcome;
     }
 
     // Runs each case with `prefix` before its words ("call", a class).
