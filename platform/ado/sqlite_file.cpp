@@ -12,8 +12,10 @@ namespace ado::sqlite {
 namespace {
 
 [[noreturn]] void failOpen(const std::filesystem::path& path, const std::string& why) {
-    throw adoError(adErrProviderFailed, "cannot open " + pathInQuotes(path.string()) + ": " + why,
-                   "SQLite");
+    throw adoError(
+        adErrProviderFailed,
+        "cannot open " + pathInQuotes(path.string()) + ": " + reasonAfterNaming(path, why),
+        "SQLite");
 }
 
 int flagsOf(File::Mode mode) {
@@ -34,9 +36,8 @@ File::File(const std::filesystem::path& path, Mode mode, int busyWaitMs) : path_
     std::error_code ec;
     const bool exists = std::filesystem::exists(path, ec);
     if (mode == Mode::Create && exists) failOpen(path, "the file exists");
-    if (mode != Mode::Create && !std::filesystem::is_regular_file(path, ec)) {
-        failOpen(path, "the file does not exist");
-    }
+    // Anything but a regular file there is the door's to refuse, saying what it is.
+    if (mode != Mode::Create && !exists) failOpen(path, "the file does not exist");
     std::string why;
     db_ = openFile(path, flagsOf(mode) | SQLITE_OPEN_NOMUTEX, why);
     if (!db_) failOpen(path, why);

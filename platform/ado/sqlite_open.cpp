@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "platform/ado/errors.hpp"
 #include "platform/ado/sqlite_vfs.hpp"
 
 namespace ado::sqlite {
@@ -27,6 +28,21 @@ std::string whyFailed(sqlite3* db, int code) {
         }
     }
     return db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+}
+
+std::string reasonAfterNaming(const std::filesystem::path& file, std::string_view why) {
+    // The door names a file by its full path; the caller may have named it relative.
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+    for (const std::filesystem::path* spelling : {&file, &absolute}) {
+        if (spelling->empty()) continue;
+        const std::string named = pathInQuotes(*spelling);
+        if (!why.starts_with(named)) continue;
+        const std::string_view rest = why.substr(named.size());
+        if (rest.starts_with(": ")) return std::string(rest.substr(2));
+        if (rest.starts_with(" ")) return "it" + std::string(rest);
+    }
+    return std::string(why);
 }
 
 }  // namespace ado::sqlite

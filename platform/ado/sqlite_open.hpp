@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/files/database_files.hpp"
 
@@ -27,5 +28,12 @@ namespace ado::sqlite {
 // What made a call on a handle fail with the result code: what the VFS refused on the way when it
 // refused something, else SQLite's message.
 [[nodiscard]] std::string whyFailed(sqlite3* db, int code);
+
+// A reason as a failure gives it after naming the file it failed on ("cannot open database \"X\": "
+// and the reason), so that every file is named once: the door's refusals begin by naming the file
+// they are about, and one about that same file is given without its name ("the path is longer
+// ...", "it is a FIFO (named pipe), not a database file"); any other reason as it is.
+[[nodiscard]] std::string reasonAfterNaming(const std::filesystem::path& file,
+                                            std::string_view why);
 
 }  // namespace ado::sqlite

@@ -33,7 +33,9 @@ constexpr std::chrono::milliseconds kInUsePoll{100};
 
 [[noreturn]] void failReplace(const std::string& target, const std::string& why) {
     throw adoError(adErrProviderFailed,
-                   "cannot replace database " + pathInQuotes(target) + ": " + why, "SQLite");
+                   "cannot replace database " + pathInQuotes(target) + ": " +
+                       sqlite::reasonAfterNaming(target, why),
+                   "SQLite");
 }
 
 // SQLite's message as a failure shows it: a damaged file's schema is echoed in it, so that it is
@@ -51,7 +53,8 @@ std::string messageOf(sqlite3* db, int rc) {
     std::string why;
     sqlite3* db = sqlite::openFile(path, flags, why);
     if (!db) {
-        failReplace(target, pathInQuotes(path) + ": " + shownWhy(why));
+        failReplace(target,
+                    pathInQuotes(path) + ": " + shownWhy(sqlite::reasonAfterNaming(path, why)));
     }
     return db;
 }
@@ -218,7 +221,7 @@ class ExclusiveHold {
         sqlite3_close_v2(db_);
         db_ = nullptr;
         if (isDamage(rc)) throw Damaged{why};
-        failReplace(target_, pathInQuotes(path_) + ": " + why);
+        failReplace(target_, pathInQuotes(path_) + ": " + sqlite::reasonAfterNaming(path_, why));
     }
 
     std::string path_;
@@ -362,7 +365,8 @@ SqliteHold replaceSqliteDatabase(const std::string& source, const std::string& t
     try {
         const ExclusiveHold whole = ExclusiveHold::tryNow(source, target);
     } catch (const Damaged& damaged) {
-        failReplace(target, pathInQuotes(source) + ": " + damaged.why);
+        failReplace(target,
+                    pathInQuotes(source) + ": " + sqlite::reasonAfterNaming(source, damaged.why));
     }
     removeSideFiles(source);
     // Where no file is, the new one takes the name; renaming over a file is never done, since a

@@ -328,7 +328,9 @@ void createSqliteDatabase(const std::string& path, uint32_t applicationId) {
     sqlite3_close_v2(db);
     if (rc != SQLITE_OK) {
         throw adoError(adErrProviderFailed,
-                       "cannot create database " + pathInQuotes(path) + ": " + why, "SQLite");
+                       "cannot create database " + pathInQuotes(path) + ": " +
+                           sqlite::reasonAfterNaming(path, why),
+                       "SQLite");
     }
 }
 
