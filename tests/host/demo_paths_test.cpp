@@ -4,16 +4,13 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -22,7 +19,7 @@
 #include "demo/builder.hpp"
 #include "platform/ado/recordset.hpp"
 #include "platform/ado/sqlite_provider.hpp"
-#include "platform/files/descriptor.hpp"
+#include "tests/support/bound_socket.hpp"
 #include "tests/support/temporary_directory.hpp"
 #include "tests/support/within_deadline.hpp"
 
@@ -111,13 +108,8 @@ TEST_F(KalvikDemoPaths, APathARunCannotTakeIsRefusedBeforeAnythingIsMade) {
     std::ofstream(dir / "file") << "x";
     ASSERT_EQ(::mkfifo((dir / "fifo.db").c_str(), 0600), 0);
     fs::create_symlink("fifo.db", dir / "to-fifo.db");
-    const files::Descriptor socket(::socket(AF_UNIX, SOCK_STREAM, 0));
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string socketPath = (dir / "socket.db").string();
-    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-    std::strcpy(address.sun_path, socketPath.c_str());
-    ASSERT_EQ(::bind(socket.get(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const files::Descriptor socket = testing_support::boundSocket(dir / "socket.db");
+    ASSERT_TRUE(socket);
     // SQLite's longest path is 504 bytes (512 less "-journal"), the folder's longest name 255.
     const std::string deep = std::string(200, 'd');
     fs::create_directories(dir / deep / deep);

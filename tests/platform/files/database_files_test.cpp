@@ -2,15 +2,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <fstream>
 
 #include "platform/files/descriptor.hpp"
+#include "tests/support/bound_socket.hpp"
 #include "tests/support/temporary_directory.hpp"
 
 namespace {
@@ -28,13 +26,8 @@ TEST(DatabaseFiles, OnlyARegularFileOfOneNameIsASideFileAndOnlyARegularFileAData
     fs::create_symlink("plain", d / "link");
     fs::create_symlink("none", d / "dangling");
     ASSERT_EQ(::mkfifo((d / "fifo").c_str(), 0600), 0);
-    const files::Descriptor socket(::socket(AF_UNIX, SOCK_STREAM, 0));
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string socketPath = (d / "socket").string();
-    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-    std::strcpy(address.sun_path, socketPath.c_str());
-    ASSERT_EQ(::bind(socket.get(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const files::Descriptor socket = testing_support::boundSocket(d / "socket");
+    ASSERT_TRUE(socket);
 
     const struct {
         fs::path path;
