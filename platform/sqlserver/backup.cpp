@@ -8,7 +8,9 @@
 #include <span>
 
 #include "platform/ado/sqlite_file.hpp"
+#include "platform/ado/sqlite_open.hpp"
 #include "platform/ado/sqlite_provider.hpp"
+#include "platform/files/database_files.hpp"
 #include "platform/files/identity.hpp"
 #include "platform/oleaut/letter_case.hpp"
 #include "platform/sqlserver/driver_test_seam.hpp"
@@ -70,12 +72,14 @@ void requireWholePath(const std::string& physicalName) {
 
 // A target that must not exist yet, nor for a data file (`database`) the side files SQLite keeps
 // beside it, in a folder that does, leading where no database's file nor a restore's holds, nor to
-// a side file of one, however the paths are spelt; a name the system refuses (too long, in a
-// folder it may not enter) fails with its reason. What is there fails naming it and stays: the
-// server did not make it.
+// a side file of one or of any file SQLite may open, however the paths are spelt; a name the
+// system refuses (too long, in a folder it may not enter) fails with its reason, and so does a data
+// file's that SQLite's door would not open. What is there fails naming it and stays: the server
+// did not make it.
 void requireFree(Catalogue& catalogue, const std::string& target, bool database) {
     if (catalogue.pathTaken(target)) throw fileInUseError(target);
-    if (const auto clash = catalogue.sideFileClash(target, database)) throw fileInUseError(*clash);
+    if (const auto clash = catalogue.sideFileClash(target, database))
+        throw fileInUseError(clash->file, clash->database);
     const files::Presence present =
         files::firstPresent(target, database ? std::span<const char* const>(ado::kSqliteSideFiles)
                                              : std::span<const char* const>());
@@ -84,6 +88,9 @@ void requireFree(Catalogue& catalogue, const std::string& target, bool database)
     if (!std::filesystem::is_directory(std::filesystem::path(target).parent_path(), ec)) {
         throw cannotCreateFileError(target, ENOENT);
     }
+    if (!database) return;
+    if (const auto why = ado::sqlite::whyCannotOpen(target, files::Missing::Allowed))
+        throw notADatabaseFileError(*why);
 }
 
 // The system's error behind a failed write of a SQLite connection: a full disk, or the error its

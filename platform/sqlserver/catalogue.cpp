@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/ado/sqlite_provider.hpp"
+#include "platform/files/database_files.hpp"
 #include "platform/files/identity.hpp"
 #include "platform/sqlserver/database_names.hpp"
 #include "platform/sqlserver/server_errors.hpp"
@@ -233,19 +234,21 @@ bool Catalogue::anyAt(const std::string& query, const std::string& path) {
     return false;
 }
 
-std::optional<std::string> Catalogue::sideFileClash(const std::string& target, bool database) {
+std::optional<SideFileClash> Catalogue::sideFileClash(const std::string& target, bool database) {
     std::vector<std::string> databases = paths(
         "SELECT physical_name FROM master_files WHERE type_desc = 'ROWS' UNION ALL "
         "SELECT data_file FROM restoring UNION ALL SELECT copy FROM restoring");
     for (const SystemDatabase& system : kSystemDatabases)
         databases.push_back((folder() / system.dataFile).string());
     for (const std::string& file : databases) {
-        if (isSideFileOf(target, file)) return target;
+        if (isSideFileOf(target, file)) return SideFileClash{target, file};
     }
+    if (const auto file = files::databaseOfSideFile(target))
+        return SideFileClash{target, file->string()};
     if (database) {
         for (const char* suffix : ado::kSqliteSideFiles) {
             const std::string side = target + suffix;
-            if (pathTaken(side)) return side;
+            if (pathTaken(side)) return SideFileClash{side, {}};
         }
     }
     return std::nullopt;

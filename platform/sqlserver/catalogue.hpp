@@ -34,6 +34,13 @@ struct Reservation {
 // Whether a path leads to one of the side files SQLite keeps beside a database's file.
 [[nodiscard]] bool isSideFileOf(const std::string& path, const std::string& database);
 
+// What a restore's target meets by way of SQLite's side files: the file taken, and the database's
+// file it is a side file of when that is another's (empty when it is the target's own side file).
+struct SideFileClash {
+    std::string file;
+    std::string database;
+};
+
 class Catalogue {
   public:
     static constexpr const char* kFileName = "master.mdf";
@@ -70,11 +77,12 @@ class Catalogue {
     [[nodiscard]] bool recorded(const std::string& path);
     // What a restore's target meets by way of the side files SQLite keeps beside a database's
     // file, which it takes for that database's and deletes: the target itself when it leads to a
-    // side file of a data file the catalogue records, of a restore's data file or copy, or of the
-    // server's own files; for a data file's target (`database`), the first of its own side files
-    // that a catalogued file or a restore under way holds. Nothing when it meets none.
-    [[nodiscard]] std::optional<std::string> sideFileClash(const std::string& target,
-                                                           bool database);
+    // side file of a data file the catalogue records, of a restore's data file or copy, of the
+    // server's own files, or of any file there that SQLite may open as a database
+    // (files::databaseOfSideFile); for a data file's target (`database`), the first of its own
+    // side files that a catalogued file or a restore under way holds. Nothing when it meets none.
+    [[nodiscard]] std::optional<SideFileClash> sideFileClash(const std::string& target,
+                                                             bool database);
 
     // A change of the catalogue: what it reads and writes until committed is one transaction, so
     // that of two changes at once the second sees what the first did. Rolled back unless

@@ -64,11 +64,15 @@ enum ServerError : int32_t {
                                                "name.");
 }
 
-// A restore target that a database's file or a restore under way holds.
-[[nodiscard]] inline ado::ProviderError fileInUseError(const std::string& path) {
-    return statementError(kFileInUse, "The file " + serverQuotedPath(path) +
-                                          " cannot be overwritten. It is being used by another "
-                                          "database.");
+// A restore target that a database's file or a restore under way holds; or, with `database`, that
+// SQLite takes for a side file of that database's file, which it stands beside.
+[[nodiscard]] inline ado::ProviderError fileInUseError(const std::string& path,
+                                                       const std::string& database = {}) {
+    return statementError(
+        kFileInUse,
+        "The file " + serverQuotedPath(path) +
+            " cannot be overwritten. It is being used by another database" +
+            (database.empty() ? "" : ": it stands beside " + serverQuotedPath(database)) + ".");
 }
 
 // A physical name the server would have to resolve against its client's folder (empty or
@@ -79,6 +83,22 @@ enum ServerError : int32_t {
                               serverQuotedPath(physicalName) +
                               " may be incorrect. Diagnose and correct additional errors, and "
                               "retry the operation.");
+}
+
+// A data file's target that SQLite, through the door every use of the database takes, would not
+// open as a database: the door's reason, which names the file.
+[[nodiscard]] inline ado::ProviderError notADatabaseFileError(const std::string& why) {
+    return statementError(kFileActivation,
+                          "A file activation error occurred. SQLite would not open the physical "
+                          "file as a database: " +
+                              why + ".");
+}
+
+// A physical name that is not UTF-8, its bytes shown as every error line shows them.
+[[nodiscard]] inline ado::ProviderError notTextNameError(const std::string& physicalName) {
+    return statementError(
+        kIncorrectSyntax,
+        "The physical file name " + serverQuotedPath(physicalName) + " is not valid UTF-8.");
 }
 
 // A file the server could not make or write, named as the statement gave it, with the system's
