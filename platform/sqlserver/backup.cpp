@@ -13,6 +13,7 @@
 #include "platform/files/database_files.hpp"
 #include "platform/files/identity.hpp"
 #include "platform/oleaut/letter_case.hpp"
+#include "platform/sqlserver/database_marks.hpp"
 #include "platform/sqlserver/driver_test_seam.hpp"
 #include "platform/sqlserver/restore_copy.hpp"
 #include "platform/sqlserver/server_errors.hpp"
@@ -24,10 +25,6 @@ using ado::sqlite::File;
 using oleaut::Variant;
 
 constexpr const char* kFileListTable = "backup_files";
-// A backup and a database the server restores are its own, never what the file they came from
-// was marked as in its header (a demonstration database by its application id, or a backup an
-// earlier build wrote with that mark): the mark is cleared.
-constexpr const char* kNoMark = "PRAGMA application_id = 0";
 
 // Opens a backup for reading, or fails as the server does when it cannot read one.
 std::unique_ptr<File> openBackup(const std::string& backup) {

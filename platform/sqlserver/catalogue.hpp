@@ -120,8 +120,11 @@ class Catalogue {
     ado::RowSet run(const std::string& sql, const std::vector<oleaut::Variant>& values = {});
     [[nodiscard]] std::vector<std::string> paths(const std::string& query);
     [[nodiscard]] bool anyAt(const std::string& query, const std::string& path);
+    [[nodiscard]] int32_t shape();
     void upgrade();
+    void upgradeRestores();
     void keyDatabases();
+    [[nodiscard]] bool clearMarks();
 
     std::optional<std::chrono::steady_clock::time_point> deadline_;  // before the file it governs
     ado::sqlite::File file_;
