@@ -66,7 +66,7 @@ ado::sqlite::File openWaiting(const std::filesystem::path& file, int waitMs) {
     try {
         return ado::sqlite::File(file, ado::sqlite::File::Mode::ReadWrite, waitMs);
     } catch (const ado::sqlite::FileBusyError&) {
-        throw timeoutError();
+        throw heldCatalogueError();
     }
 }
 
@@ -110,7 +110,7 @@ auto Catalogue::waiting(Step&& step) -> decltype(step()) {
     try {
         return step();
     } catch (const oleaut::Error&) {
-        if ((sqlite3_errcode(file_.handle()) & 0xff) == SQLITE_BUSY) throw timeoutError();
+        if ((sqlite3_errcode(file_.handle()) & 0xff) == SQLITE_BUSY) throw heldCatalogueError();
         throw;
     }
 }

@@ -51,7 +51,7 @@ class Catalogue {
     // Opens the catalogue of a server folder, upgrading one of an earlier shape; one that cannot
     // be upgraded fails in words naming the remedy. While another change holds the catalogue, its
     // opening and its steps wait up to timeoutSeconds from now in all (0: without limit), then
-    // fail as a timeout.
+    // fail as a timeout that says the catalogue was held.
     Catalogue(const std::filesystem::path& serverFolder, int32_t timeoutSeconds);
 
     // Writes a new catalogue: master, tempdb, model and msdb, the rights CONNECT and CREATE

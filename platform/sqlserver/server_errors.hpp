@@ -46,6 +46,15 @@ enum ServerError : int32_t {
     return ado::ProviderError(ado::adErrQueryTimeout, "Query timeout expired", 0, "SQL Server");
 }
 
+// The statement's timeout while another connection (another program, or a change of the catalogue
+// that does not end) held the server's catalogue all the time it could wait.
+[[nodiscard]] inline ado::ProviderError heldCatalogueError() {
+    return ado::ProviderError(ado::adErrQueryTimeout,
+                              "Query timeout expired while another program holds the server's "
+                              "catalogue",
+                              0, "SQL Server");
+}
+
 // A value as the server's messages quote it.
 [[nodiscard]] inline std::string serverQuoted(const std::string& value) {
     return "'" + oleaut::echoed(value) + "'";

@@ -114,7 +114,8 @@ TEST_F(StandInRestores, ARestoreWaitsForTheCatalogueUpToItsTimeout) {
             connection->Execute(restoreText(name, target(name + ".mdf"), target(name + ".ldf")));
         } catch (const oleaut::Error& e) {
             failure = e.number();
-            EXPECT_EQ(e.description(), "Query timeout expired");
+            EXPECT_EQ(e.description(),
+                      "Query timeout expired while another program holds the server's catalogue");
         }
         EXPECT_EQ(failure, c.failure);
         holder.join();
