@@ -26,14 +26,20 @@ using oleaut::Variant;
 
 constexpr const char* kFileListTable = "backup_files";
 
-// Opens a backup for reading, or fails as the server does when it cannot read one.
+// Opens a backup for reading, or fails as the server does when it cannot read one. What is no
+// regular file is refused by one look, never opened (a FIFO would keep the statement waiting).
 std::unique_ptr<File> openBackup(const std::string& backup) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(backup, ec)) {
+    const files::Look found = files::lookAt(backup, files::Links::Follow);
+    if (found.kind == files::Kind::Absent) {
         throw statementError(kCannotOpenBackup,
                              "Cannot open backup device " + serverQuotedPath(backup) +
                                  ". Operating system error 2(The system cannot find the file "
                                  "specified.).");
+    }
+    if (const auto why = files::whyNoDatabaseFile(found, files::Missing::Refused)) {
+        throw statementError(
+            kCannotOpenBackup,
+            "Cannot open backup device " + serverQuotedPath(backup) + ": it " + *why + ".");
     }
     std::unique_ptr<File> file;
     if (ado::sqliteApplicationId(backup))

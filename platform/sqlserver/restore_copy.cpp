@@ -22,9 +22,10 @@
 namespace sqlserver {
 namespace {
 
-// Whether a live restore holds the copy's lock; a missing copy is held by none.
+// Whether a live restore holds the copy's lock; a missing copy is held by none. Opened without
+// waiting: a FIFO put at its name keeps nobody waiting.
 bool isHeld(const std::string& copy) {
-    const files::Descriptor copyFile(::open(copy.c_str(), O_RDONLY | O_CLOEXEC));
+    const files::Descriptor copyFile(::open(copy.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     return copyFile && ::flock(copyFile.get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -150,6 +151,43 @@ TEST_F(StandInServer, NeitherABackupNorARestoredDatabaseCarriesAMark) {
         connection->Execute(
             restoreText(name, target(name + ".mdf"), target(name + ".ldf"), "Virsel_Data", from));
         EXPECT_EQ(ado::sqliteApplicationId(target(name + ".mdf")), 0u);
+    }
+}
+
+// A backup path that leads to no regular file is refused by one look, saying what is there, and a
+// FIFO keeps nobody waiting; a file that is no backup is told as such.
+TEST_F(StandInServer, ABackupThatIsNoRegularFileIsRefusedSayingWhatItIs) {
+    const auto path = [&](const char* name) { return (root_.path() / name).string(); };
+    ASSERT_EQ(::mkfifo(path("fifo.bak").c_str(), 0600), 0);
+    std::filesystem::create_directory(path("folder.bak"));
+    std::ofstream(path("text.bak")) << "no backup";
+    const struct {
+        const char* name;
+        int32_t native;
+        std::string message;
+    } cases[] = {
+        {"missing.bak", sqlserver::kCannotOpenBackup,
+         "Cannot open backup device '" + path("missing.bak") +
+             "'. Operating system error 2(The system cannot find the file specified.)."},
+        {"fifo.bak", sqlserver::kCannotOpenBackup,
+         "Cannot open backup device '" + path("fifo.bak") + "': it is a FIFO (named pipe)."},
+        {"folder.bak", sqlserver::kCannotOpenBackup,
+         "Cannot open backup device '" + path("folder.bak") + "': it is a folder."},
+        {"text.bak", sqlserver::kNotABackup,
+         "The media family on device '" + path("text.bak") +
+             "' is incorrectly formed. SQL Server cannot process this media family."},
+    };
+    auto connection = connect();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            connection->Execute("RESTORE FILELISTONLY FROM DISK = '" + path(c.name) +
+                                "' WITH FILE=1; ");
+            ADD_FAILURE() << "read";
+        } catch (const ado::ProviderError& e) {
+            EXPECT_EQ(e.nativeError(), c.native);
+            EXPECT_EQ(e.description(), c.message);
+        }
     }
 }
 
