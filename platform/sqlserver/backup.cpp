@@ -167,6 +167,14 @@ Targets checkedTargets(Catalogue& catalogue, File& source, const std::string& na
                                               serverQuotedPath(targets.log.physicalName) +
                                               " because the data file of the restore takes it.");
     }
+    // The log file is a regular file SQLite may open: a data file at its side file is taken.
+    if (isSideFileOf(targets.data.physicalName, targets.log.physicalName)) {
+        throw statementError(kFileExists, "Cannot create file " +
+                                              serverQuotedPath(targets.data.physicalName) +
+                                              " because it stands beside the log file of the "
+                                              "restore " +
+                                              serverQuotedPath(targets.log.physicalName) + ".");
+    }
     return targets;
 }
 

@@ -155,7 +155,8 @@ std::string inUseMessage(const std::string& path, const std::string& beside = {}
 // taken for that database's and deleted at its next open: it is refused with 1834 naming it and
 // the file it stands beside, the database recorded, the server's own or any file SQLite may open
 // (a user's database, a text, a link to one), whichever came first. A log file at a side file of
-// its own data file is refused as one that the data file takes.
+// its own data file is refused as one that the data file takes, and a data file at a side file of
+// its own log file as one beside it.
 TEST_F(StandInRestorePaths, ASideFileOfADatabaseIsNoTarget) {
     restore("A");                                                                // BD/A.mdf
     connect()->Execute(restoreText("B", target("B.mdf-wal"), target("B.ldf")));  // before B.mdf
@@ -194,6 +195,10 @@ TEST_F(StandInRestorePaths, ASideFileOfADatabaseIsNoTarget) {
          sqlserver::kFileExists,
          "Cannot create file '" + target("n.mdf-wal") +
              "' because the data file of the restore takes it."},
+        {"a data file at its log file's WAL", target("n.ldf-wal"), target("n.ldf"),
+         sqlserver::kFileExists,
+         "Cannot create file '" + target("n.ldf-wal") +
+             "' because it stands beside the log file of the restore '" + target("n.ldf") + "'."},
     };
     const std::set<std::string> before = filesIn(root_.path() / "BD");
     const std::set<std::string> serverFiles = filesIn(server_);
