@@ -11,8 +11,10 @@ bool clearMark(const std::string& dataFile) {
     try {
         File database(dataFile, File::Mode::ReadWrite, 0);
         try {
+            // Written through to the file's header at once where it can be (a WAL copied back
+            // as far as no reader needs it), for those that read the header without SQLite.
             if (oleaut::CLng(database.run("PRAGMA application_id").cells.get(0)) != 0)
-                database.run(kNoMark);
+                database.run(std::string(kNoMark) + "; PRAGMA wal_checkpoint(PASSIVE)");
         } catch (const oleaut::Error&) {
             if ((sqlite3_errcode(database.handle()) & 0xff) == SQLITE_BUSY) return false;
         }
