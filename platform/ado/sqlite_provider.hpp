@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/ado/provider.hpp"
+#include "platform/files/database_files.hpp"
 
 struct sqlite3;
 
@@ -100,7 +101,7 @@ SqliteHold replaceSqliteDatabase(const std::string& source, const std::string& t
                                  const std::function<void()>& whenInUse = {});
 
 // The files SQLite keeps beside a database file while it writes it, by the suffix of their names.
-inline constexpr const char* kSqliteSideFiles[] = {"-wal", "-shm", "-journal"};
+inline constexpr const auto& kSqliteSideFiles = files::kSideFileSuffixes;
 
 // Removes a database file with its side files; a missing one is no error.
 void removeSqliteDatabase(const std::string& path) noexcept;

@@ -88,4 +88,14 @@ std::optional<std::string> whyNoDatabaseFile(const Look& found, Missing missing)
     return whyNoRegularFile(found);
 }
 
+std::optional<std::filesystem::path> databaseOfSideFile(const std::filesystem::path& path) {
+    const std::string& named = path.native();
+    for (const std::string_view suffix : kSideFileSuffixes) {
+        if (!named.ends_with(suffix)) continue;
+        const std::filesystem::path database = named.substr(0, named.size() - suffix.size());
+        if (!whyNoDatabaseFile(lookAt(database, Links::Follow), Missing::Refused)) return database;
+    }
+    return std::nullopt;
+}
+
 }  // namespace files

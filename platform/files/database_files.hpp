@@ -47,6 +47,16 @@ struct Look {
 enum class Missing { Refused, Allowed };
 [[nodiscard]] std::optional<std::string> whyNoDatabaseFile(const Look& found, Missing missing);
 
+// The suffixes of the side files SQLite keeps beside a database's file: its WAL, the WAL's index
+// and its rollback journal.
+inline constexpr const char* kSideFileSuffixes[] = {"-wal", "-shm", "-journal"};
+
+// The database's file that a path is a side file of: the path without its suffix, when it ends
+// with one and a regular file (links followed) is there, which SQLite may open as a database and
+// then take the path for its own side file. Nothing otherwise. Looks, never opens.
+[[nodiscard]] std::optional<std::filesystem::path> databaseOfSideFile(
+    const std::filesystem::path& path);
+
 // The words that end a refusal of each.
 inline constexpr std::string_view kNotASideFile = "not a side file of its database";
 inline constexpr std::string_view kNotADatabaseFile = "not a database file";

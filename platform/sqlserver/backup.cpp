@@ -8,9 +8,12 @@
 #include <span>
 
 #include "platform/ado/sqlite_file.hpp"
+#include "platform/ado/sqlite_open.hpp"
 #include "platform/ado/sqlite_provider.hpp"
+#include "platform/files/database_files.hpp"
 #include "platform/files/identity.hpp"
 #include "platform/oleaut/letter_case.hpp"
+#include "platform/sqlserver/database_marks.hpp"
 #include "platform/sqlserver/driver_test_seam.hpp"
 #include "platform/sqlserver/restore_copy.hpp"
 #include "platform/sqlserver/server_errors.hpp"
@@ -22,19 +25,21 @@ using ado::sqlite::File;
 using oleaut::Variant;
 
 constexpr const char* kFileListTable = "backup_files";
-// A backup and a database the server restores are its own, never what the file they came from
-// was marked as in its header (a demonstration database by its application id, or a backup an
-// earlier build wrote with that mark): the mark is cleared.
-constexpr const char* kNoMark = "PRAGMA application_id = 0";
 
-// Opens a backup for reading, or fails as the server does when it cannot read one.
+// Opens a backup for reading, or fails as the server does when it cannot read one. What is no
+// regular file is refused by one look, never opened (a FIFO would keep the statement waiting).
 std::unique_ptr<File> openBackup(const std::string& backup) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(backup, ec)) {
+    const files::Look found = files::lookAt(backup, files::Links::Follow);
+    if (found.kind == files::Kind::Absent) {
         throw statementError(kCannotOpenBackup,
                              "Cannot open backup device " + serverQuotedPath(backup) +
                                  ". Operating system error 2(The system cannot find the file "
                                  "specified.).");
+    }
+    if (const auto why = files::whyNoDatabaseFile(found, files::Missing::Refused)) {
+        throw statementError(
+            kCannotOpenBackup,
+            "Cannot open backup device " + serverQuotedPath(backup) + ": it " + *why + ".");
     }
     std::unique_ptr<File> file;
     if (ado::sqliteApplicationId(backup))
@@ -70,12 +75,14 @@ void requireWholePath(const std::string& physicalName) {
 
 // A target that must not exist yet, nor for a data file (`database`) the side files SQLite keeps
 // beside it, in a folder that does, leading where no database's file nor a restore's holds, nor to
-// a side file of one, however the paths are spelt; a name the system refuses (too long, in a
-// folder it may not enter) fails with its reason. What is there fails naming it and stays: the
-// server did not make it.
+// a side file of one or of any file SQLite may open, however the paths are spelt; a name the
+// system refuses (too long, in a folder it may not enter) fails with its reason, and so does a data
+// file's that SQLite's door would not open. What is there fails naming it and stays: the server
+// did not make it.
 void requireFree(Catalogue& catalogue, const std::string& target, bool database) {
     if (catalogue.pathTaken(target)) throw fileInUseError(target);
-    if (const auto clash = catalogue.sideFileClash(target, database)) throw fileInUseError(*clash);
+    if (const auto clash = catalogue.sideFileClash(target, database))
+        throw fileInUseError(clash->file, clash->database);
     const files::Presence present =
         files::firstPresent(target, database ? std::span<const char* const>(ado::kSqliteSideFiles)
                                              : std::span<const char* const>());
@@ -84,6 +91,9 @@ void requireFree(Catalogue& catalogue, const std::string& target, bool database)
     if (!std::filesystem::is_directory(std::filesystem::path(target).parent_path(), ec)) {
         throw cannotCreateFileError(target, ENOENT);
     }
+    if (!database) return;
+    if (const auto why = ado::sqlite::whyCannotOpen(target, files::Missing::Allowed))
+        throw notADatabaseFileError(*why);
 }
 
 // The system's error behind a failed write of a SQLite connection: a full disk, or the error its
@@ -156,6 +166,14 @@ Targets checkedTargets(Catalogue& catalogue, File& source, const std::string& na
         throw statementError(kFileExists, "Cannot create file " +
                                               serverQuotedPath(targets.log.physicalName) +
                                               " because the data file of the restore takes it.");
+    }
+    // The log file is a regular file SQLite may open: a data file at its side file is taken.
+    if (isSideFileOf(targets.data.physicalName, targets.log.physicalName)) {
+        throw statementError(kFileExists, "Cannot create file " +
+                                              serverQuotedPath(targets.data.physicalName) +
+                                              " because it stands beside the log file of the "
+                                              "restore " +
+                                              serverQuotedPath(targets.log.physicalName) + ".");
     }
     return targets;
 }

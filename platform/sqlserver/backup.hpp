@@ -36,10 +36,12 @@ struct Move {
 // backup copied outside the catalogue's lock, the database recorded last: restores of other
 // names go on side by side. A target that is not a whole path fails with 5105 before anything is
 // made; a name taken by a database or a restore under way, as the server compares names, fails
-// with 1801; a target taken so with 1834, one that exists with 5170, one that the system does not
-// let the server make or write with 5123 and the system's reason, naming the target. Any failure
-// leaves catalogue and files as they were (restore_copy.hpp); a restore's fault
-// (driver_test_seam.hpp) strikes once its copies are made, before it fills them.
+// with 1801; a target taken so, or named as a side file of a file SQLite may open, with 1834, one
+// that exists with 5170, one that the system does not let the server make or write with 5123 and
+// the system's reason, naming the target; a data file's target that SQLite's door would not open
+// with 5105 and the door's reason. A restore answers only once its database opens at its target
+// through that door. Any failure leaves catalogue and files as they were (restore_copy.hpp); a
+// restore's fault (driver_test_seam.hpp) strikes once its copies are made, before it fills them.
 void restoreDatabase(Catalogue& catalogue, const std::string& name, const std::string& backup,
                      const Move& first, const Move& second, int32_t timeoutSeconds);
 

@@ -7,7 +7,9 @@
 #include <map>
 
 #include "platform/ado/sqlite_provider.hpp"
+#include "platform/files/database_files.hpp"
 #include "platform/files/identity.hpp"
+#include "platform/sqlserver/database_marks.hpp"
 #include "platform/sqlserver/database_names.hpp"
 #include "platform/sqlserver/server_errors.hpp"
 
@@ -18,8 +20,10 @@ using oleaut::Variant;
 
 // The catalogue's shape, kept as the file's user_version: 0 for the shapes before it (databases
 // without name_key, or keyed counting trailing blanks), 1 with the keys of database_names.hpp and
-// the restores under way, 2 with the copy of a restore's log file.
-constexpr int32_t kShape = 2;
+// the restores under way, 2 with the copy of a restore's log file, 3 once every database's data
+// file it records has lost the mark an earlier build's restore left in it (database_marks.hpp).
+constexpr int32_t kLogCopiesShape = 2;
+constexpr int32_t kShape = 3;
 
 constexpr const char* kDatabasesTable =
     "(database_id INTEGER PRIMARY KEY, name TEXT NOT NULL, name_key TEXT NOT NULL UNIQUE);";
@@ -27,8 +31,7 @@ constexpr const char* kRestoringTable =
     "CREATE TABLE restoring(name_key TEXT PRIMARY KEY, data_file TEXT NOT NULL, "
     "log_file TEXT NOT NULL, copy TEXT NOT NULL UNIQUE, log_copy TEXT);";
 constexpr const char* kRestoringLogCopies =
-    "CREATE UNIQUE INDEX restoring_log_copy ON restoring(log_copy);"
-    "PRAGMA user_version = 2;";
+    "CREATE UNIQUE INDEX restoring_log_copy ON restoring(log_copy);";
 constexpr const char* kOtherTables =
     "CREATE TABLE master_files(database_id INTEGER NOT NULL, file_id INTEGER NOT NULL, "
     "type_desc TEXT NOT NULL, name TEXT NOT NULL, physical_name TEXT NOT NULL, "
@@ -53,13 +56,17 @@ std::optional<std::chrono::steady_clock::time_point> deadlineAfter(int32_t timeo
     return std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
 }
 
+std::string shapeStatement(int32_t shape) {
+    return "PRAGMA user_version = " + std::to_string(shape);
+}
+
 // The catalogue's file, waited for while another connection holds it as long as the statement
 // may wait; past that, the statement's timeout.
 ado::sqlite::File openWaiting(const std::filesystem::path& file, int waitMs) {
     try {
         return ado::sqlite::File(file, ado::sqlite::File::Mode::ReadWrite, waitMs);
     } catch (const ado::sqlite::FileBusyError&) {
-        throw timeoutError();
+        throw heldCatalogueError();
     }
 }
 
@@ -82,7 +89,7 @@ Catalogue::Catalogue(const std::filesystem::path& serverFolder, int32_t timeoutS
 void Catalogue::create(const std::filesystem::path& serverFolder) {
     ado::sqlite::File master(serverFolder / kFileName, ado::sqlite::File::Mode::Create);
     master.run(std::string("CREATE TABLE databases") + kDatabasesTable + kOtherTables +
-               kRestoringTable + kRestoringLogCopies);
+               kRestoringTable + kRestoringLogCopies + shapeStatement(kShape));
     int32_t id = 1;
     for (const SystemDatabase& system : kSystemDatabases) {
         const std::string path = (serverFolder / system.dataFile).string();
@@ -103,7 +110,7 @@ auto Catalogue::waiting(Step&& step) -> decltype(step()) {
     try {
         return step();
     } catch (const oleaut::Error&) {
-        if ((sqlite3_errcode(file_.handle()) & 0xff) == SQLITE_BUSY) throw timeoutError();
+        if ((sqlite3_errcode(file_.handle()) & 0xff) == SQLITE_BUSY) throw heldCatalogueError();
         throw;
     }
 }
@@ -120,23 +127,59 @@ ado::RowSet Catalogue::run(const std::string& sql, const std::vector<Variant>& v
     return waiting([&] { return file_.run(sql, values); });
 }
 
-// Brings a catalogue of an earlier shape to the present one: the databases keyed anew and the
-// table of restores under way added, or the column of a restore's log copy added. Names that the
-// keys make one cannot be kept apart: such a catalogue is refused.
+int32_t Catalogue::shape() {
+    return oleaut::CLng(run("PRAGMA user_version").cells.get(0));
+}
+
+// Brings a catalogue of an earlier shape to the present one: its restores' tables, then the marks
+// of the data files it records.
 void Catalogue::upgrade() {
-    auto shape = [this] { return oleaut::CLng(run("PRAGMA user_version").cells.get(0)); };
     if (shape() >= kShape) return;
+    if (shape() < kLogCopiesShape) upgradeRestores();
+    if (!clearMarks()) return;
+    Change change = beginChange();
+    if (shape() < kShape) run(shapeStatement(kShape));
+    change.commit();
+}
+
+// The databases keyed anew and the table of restores under way added, or the column of a
+// restore's log copy added. Names that the keys make one cannot be kept apart: such a catalogue is
+// refused.
+void Catalogue::upgradeRestores() {
     Change change = beginChange();
     const int32_t earlier = shape();
-    if (earlier >= kShape) return;  // upgraded by another meanwhile
+    if (earlier >= kLogCopiesShape) return;  // upgraded by another meanwhile
     if (earlier == 0) {
         keyDatabases();
         run(kRestoringTable);
     } else {
         run("ALTER TABLE restoring ADD COLUMN log_copy TEXT");
     }
-    run(kRestoringLogCopies);
+    run(kRestoringLogCopies + shapeStatement(kLogCopiesShape));
     change.commit();
+}
+
+// Clears the mark of every database's data file the catalogue records, the server's own aside (they
+// carry none, and the catalogue is this very file), outside any change of the catalogue and
+// waiting for nobody. Whether all are done with; one that another connection holds is tried again
+// at the next opening, the statement going on meanwhile.
+bool Catalogue::clearMarks() {
+    std::string systemNames;
+    std::vector<Variant> keys;
+    for (const SystemDatabase& system : kSystemDatabases) {
+        systemNames += systemNames.empty() ? "?" : ", ?";
+        keys.emplace_back(nameKey(system.name));
+    }
+    const ado::RowSet rows =
+        run("SELECT f.physical_name FROM master_files f JOIN databases d USING (database_id) "
+            "WHERE f.type_desc = 'ROWS' AND d.name_key NOT IN (" +
+                systemNames + ") ORDER BY d.database_id",
+            keys);
+    bool done = true;
+    for (size_t row = 0; row < rows.rowCount(); ++row) {
+        if (!clearMark(ado::sqlite::textAt(rows, row, 0))) done = false;
+    }
+    return done;
 }
 
 void Catalogue::keyDatabases() {
@@ -233,19 +276,21 @@ bool Catalogue::anyAt(const std::string& query, const std::string& path) {
     return false;
 }
 
-std::optional<std::string> Catalogue::sideFileClash(const std::string& target, bool database) {
+std::optional<SideFileClash> Catalogue::sideFileClash(const std::string& target, bool database) {
     std::vector<std::string> databases = paths(
         "SELECT physical_name FROM master_files WHERE type_desc = 'ROWS' UNION ALL "
         "SELECT data_file FROM restoring UNION ALL SELECT copy FROM restoring");
     for (const SystemDatabase& system : kSystemDatabases)
         databases.push_back((folder() / system.dataFile).string());
     for (const std::string& file : databases) {
-        if (isSideFileOf(target, file)) return target;
+        if (isSideFileOf(target, file)) return SideFileClash{target, file};
     }
+    if (const auto file = files::databaseOfSideFile(target))
+        return SideFileClash{target, file->string()};
     if (database) {
         for (const char* suffix : ado::kSqliteSideFiles) {
             const std::string side = target + suffix;
-            if (pathTaken(side)) return side;
+            if (pathTaken(side)) return SideFileClash{side, {}};
         }
     }
     return std::nullopt;

@@ -34,6 +34,13 @@ struct Reservation {
 // Whether a path leads to one of the side files SQLite keeps beside a database's file.
 [[nodiscard]] bool isSideFileOf(const std::string& path, const std::string& database);
 
+// What a restore's target meets by way of SQLite's side files: the file taken, and the database's
+// file it is a side file of when that is another's (empty when it is the target's own side file).
+struct SideFileClash {
+    std::string file;
+    std::string database;
+};
+
 class Catalogue {
   public:
     static constexpr const char* kFileName = "master.mdf";
@@ -44,7 +51,7 @@ class Catalogue {
     // Opens the catalogue of a server folder, upgrading one of an earlier shape; one that cannot
     // be upgraded fails in words naming the remedy. While another change holds the catalogue, its
     // opening and its steps wait up to timeoutSeconds from now in all (0: without limit), then
-    // fail as a timeout.
+    // fail as a timeout that says the catalogue was held.
     Catalogue(const std::filesystem::path& serverFolder, int32_t timeoutSeconds);
 
     // Writes a new catalogue: master, tempdb, model and msdb, the rights CONNECT and CREATE
@@ -70,11 +77,12 @@ class Catalogue {
     [[nodiscard]] bool recorded(const std::string& path);
     // What a restore's target meets by way of the side files SQLite keeps beside a database's
     // file, which it takes for that database's and deletes: the target itself when it leads to a
-    // side file of a data file the catalogue records, of a restore's data file or copy, or of the
-    // server's own files; for a data file's target (`database`), the first of its own side files
-    // that a catalogued file or a restore under way holds. Nothing when it meets none.
-    [[nodiscard]] std::optional<std::string> sideFileClash(const std::string& target,
-                                                           bool database);
+    // side file of a data file the catalogue records, of a restore's data file or copy, of the
+    // server's own files, or of any file there that SQLite may open as a database
+    // (files::databaseOfSideFile); for a data file's target (`database`), the first of its own
+    // side files that a catalogued file or a restore under way holds. Nothing when it meets none.
+    [[nodiscard]] std::optional<SideFileClash> sideFileClash(const std::string& target,
+                                                             bool database);
 
     // A change of the catalogue: what it reads and writes until committed is one transaction, so
     // that of two changes at once the second sees what the first did. Rolled back unless
@@ -112,8 +120,11 @@ class Catalogue {
     ado::RowSet run(const std::string& sql, const std::vector<oleaut::Variant>& values = {});
     [[nodiscard]] std::vector<std::string> paths(const std::string& query);
     [[nodiscard]] bool anyAt(const std::string& query, const std::string& path);
+    [[nodiscard]] int32_t shape();
     void upgrade();
+    void upgradeRestores();
     void keyDatabases();
+    [[nodiscard]] bool clearMarks();
 
     std::optional<std::chrono::steady_clock::time_point> deadline_;  // before the file it governs
     ado::sqlite::File file_;

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ado/sqlite_file.hpp"
+#include "platform/ado/sqlite_open.hpp"
 #include "platform/ado/sqlite_provider.hpp"
 #include "platform/files/identity.hpp"
 #include "platform/sqlserver/driver_test_seam.hpp"
@@ -20,9 +22,10 @@
 namespace sqlserver {
 namespace {
 
-// Whether a live restore holds the copy's lock; a missing copy is held by none.
+// Whether a live restore holds the copy's lock; a missing copy is held by none. Opened without
+// waiting: a FIFO put at its name keeps nobody waiting.
 bool isHeld(const std::string& copy) {
-    const files::Descriptor copyFile(::open(copy.c_str(), O_RDONLY | O_CLOEXEC));
+    const files::Descriptor copyFile(::open(copy.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     return copyFile && ::flock(copyFile.get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
@@ -96,6 +99,20 @@ std::string nameOf(const std::string& path) {
     folder = files::HeldFolder::ofFile(path);
     if (folder) file.folder = &*folder;
     return folder || errno == ENOENT || errno == ENOTDIR;
+}
+
+// The database placed at a data file's target opens there as every later use of it opens it,
+// through SQLite's door; one that does not is refused with the door's reason, naming the file. A
+// file another connection holds meanwhile has opened.
+void requireOpensAt(const std::string& target) {
+    if (const auto why = ado::sqlite::whyCannotOpen(target, files::Missing::Refused))
+        throw notADatabaseFileError(*why);
+    try {
+        const ado::sqlite::File placed(target, ado::sqlite::File::Mode::ReadOnly, 0);
+    } catch (const ado::sqlite::FileBusyError&) {
+    } catch (const oleaut::Error& e) {
+        throw notADatabaseFileError(e.description());
+    }
 }
 
 }  // namespace
@@ -217,7 +234,7 @@ void RestoreFiles::record(const std::string& name, const std::string& dataLogica
     for (const auto& [target, database] :
          {std::pair{&reservation_.dataFile, true}, std::pair{&reservation_.logFile, false}}) {
         if (const auto clash = catalogue_.sideFileClash(*target, database))
-            throw fileInUseError(*clash);
+            throw fileInUseError(clash->file, clash->database);
     }
     requireFoldersInPlace();
     const Made files = made();
@@ -226,6 +243,7 @@ void RestoreFiles::record(const std::string& name, const std::string& dataLogica
     place(files.logCopy, files.log, reservation_.logFile, {});
     reachStep(RestoreStep::LogPlaced);
     requireFoldersInPlace();  // moved while placing
+    requireOpensAt(reservation_.dataFile);
     catalogue_.add(name, {dataLogicalName, reservation_.dataFile},
                    {logLogicalName, reservation_.logFile});
     change.commit();

@@ -44,11 +44,13 @@ class RestoreFiles {
     // named to a user.
     [[nodiscard]] std::string copy() const;
 
-    // In one change: places the copies at their targets and catalogues the database with the
-    // logical names of its files. A name that a database has meanwhile fails with 1801, a target
-    // that a side file of a database recorded meanwhile takes with 1834, a target or a side file
-    // of the data file's that is there meanwhile with 5170, a target whose path no longer leads
-    // to the folder held (moved, or replaced) with 5123 saying so; a target that cannot be placed
+    // In one change: places the copies at their targets, opens the database at its data file's
+    // target as every later use of it does, and catalogues it with the logical names of its
+    // files. A name that a database has meanwhile fails with 1801, a target that a side file of a
+    // database recorded meanwhile takes, or of a file made there meanwhile, with 1834, a target
+    // or a side file of the data file's that is there meanwhile with 5170, a target whose path no
+    // longer leads to the folder held (moved, or replaced) with 5123 saying so, a database that
+    // does not open at its target with 5105 and SQLite's reason; a target that cannot be placed
     // fails naming it, and why when its folder makes no hard links.
     void record(const std::string& name, const std::string& dataLogicalName,
                 const std::string& logLogicalName);

@@ -46,6 +46,15 @@ enum ServerError : int32_t {
     return ado::ProviderError(ado::adErrQueryTimeout, "Query timeout expired", 0, "SQL Server");
 }
 
+// The statement's timeout while another connection (another program, or a change of the catalogue
+// that does not end) held the server's catalogue all the time it could wait.
+[[nodiscard]] inline ado::ProviderError heldCatalogueError() {
+    return ado::ProviderError(ado::adErrQueryTimeout,
+                              "Query timeout expired while another program holds the server's "
+                              "catalogue",
+                              0, "SQL Server");
+}
+
 // A value as the server's messages quote it.
 [[nodiscard]] inline std::string serverQuoted(const std::string& value) {
     return "'" + oleaut::echoed(value) + "'";
@@ -64,11 +73,15 @@ enum ServerError : int32_t {
                                                "name.");
 }
 
-// A restore target that a database's file or a restore under way holds.
-[[nodiscard]] inline ado::ProviderError fileInUseError(const std::string& path) {
-    return statementError(kFileInUse, "The file " + serverQuotedPath(path) +
-                                          " cannot be overwritten. It is being used by another "
-                                          "database.");
+// A restore target that a database's file or a restore under way holds; or, with `database`, that
+// SQLite takes for a side file of that database's file, which it stands beside.
+[[nodiscard]] inline ado::ProviderError fileInUseError(const std::string& path,
+                                                       const std::string& database = {}) {
+    return statementError(
+        kFileInUse,
+        "The file " + serverQuotedPath(path) +
+            " cannot be overwritten. It is being used by another database" +
+            (database.empty() ? "" : ": it stands beside " + serverQuotedPath(database)) + ".");
 }
 
 // A physical name the server would have to resolve against its client's folder (empty or
@@ -79,6 +92,22 @@ enum ServerError : int32_t {
                               serverQuotedPath(physicalName) +
                               " may be incorrect. Diagnose and correct additional errors, and "
                               "retry the operation.");
+}
+
+// A data file's target that SQLite, through the door every use of the database takes, would not
+// open as a database: the door's reason, which names the file.
+[[nodiscard]] inline ado::ProviderError notADatabaseFileError(const std::string& why) {
+    return statementError(kFileActivation,
+                          "A file activation error occurred. SQLite would not open the physical "
+                          "file as a database: " +
+                              why + ".");
+}
+
+// A physical name that is not UTF-8, its bytes shown as every error line shows them.
+[[nodiscard]] inline ado::ProviderError notTextNameError(const std::string& physicalName) {
+    return statementError(
+        kIncorrectSyntax,
+        "The physical file name " + serverQuotedPath(physicalName) + " is not valid UTF-8.");
 }
 
 // A file the server could not make or write, named as the statement gave it, with the system's

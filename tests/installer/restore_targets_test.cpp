@@ -65,6 +65,29 @@ INSTANTIATE_TEST_SUITE_P(
             "attempting to open or create the physical file "
             "'{app}/other/Virsel_DemoF.mdf'. The folder '{app}/other' does not allow "
             "hard links."},
+        TargetCase{
+            "a second name of another file put beside the data file once placed, removed before "
+            "the next press",
+            [](const std::string& data) {
+                struct Planted {
+                    explicit Planted(std::string path)
+                        : side(std::move(path)), hook(sqlserver::RestoreStep::DataPlaced, [this] {
+                              std::ofstream(side + ".txt") << "notes";
+                              fs::create_hard_link(side + ".txt", side);
+                          }) {}
+                    ~Planted() {
+                        fs::remove(side);
+                        fs::remove(side + ".txt");
+                    }
+                    std::string side;
+                    sqlserver::ScopedStepHook hook;
+                };
+                return std::make_shared<Planted>(data + "-wal");
+            },
+            "Не удалось восстановить базу данных Virsel_DemoF на сервере Srv1:\nA file activation "
+            "error occurred. SQLite would not open the physical file as a database: "
+            "\"{app}/other/Virsel_DemoF.mdf-wal\" has 2 names (hard links), not a side file of its "
+            "database."},
         TargetCase{"a file at the data path, removed before the next press",
                    [](const std::string& data) {
                        std::ofstream(data) << "x";

@@ -125,6 +125,22 @@ INSTANTIATE_TEST_SUITE_P(
                     kBackupRead,
                     false},
         RestoreCase{
+            "a data path that a user's database would take for its WAL",
+            [](Form1& f, const auto& server) {
+                std::ofstream(server.programFolder() + "/BD/user.db") << "a user's";
+                f.Text3.setText(server.programFolder() + "/BD/user.db-wal");
+            },
+            {kFailed +
+             "The file '{app}/BD/user.db-wal' cannot be overwritten. It is being used by another "
+             "database: it stands beside '{app}/BD/user.db'."},
+            {named("Virsel_Demo"), catalogued("{app}/BD/user.db-wal"),
+             catalogued("{app}/BD/Virsel_Demo.ldf"),
+             "RESTORE DATABASE [Virsel_Demo] FROM DISK = '{bak}'With Move 'Virsel_Demo' TO "
+             "'{app}/BD/user.db-wal',Move 'Virsel_Demo_log' TO '{app}/BD/Virsel_Demo.ldf'",
+             named("Virsel_Demo"), fileList("{bak}")},
+            kBackupRead,
+            false},
+        RestoreCase{
             "a failing restore statement",
             nothing,
             {kFailed + "RESTORE detected an error on page (1:1)."},

@@ -1,6 +1,6 @@
 // A catalogue that another program holds whole (BEGIN EXCLUSIVE, so that it cannot even be read)
 // is waited for as the statement waits, up to its CommandTimeout, then answered as a timed-out
-// statement; let go within the timeout, the statement runs.
+// statement that says the catalogue was held; let go within the timeout, the statement runs.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -56,7 +56,8 @@ TEST_F(StandInHeldCatalogue, AHeldCatalogueIsWaitedForUpToTheStatementsTimeout) 
                           : "select * from sys.databases where (name = '" + name + "')");
         } catch (const oleaut::Error& e) {
             failure = e.number();
-            EXPECT_EQ(e.description(), "Query timeout expired");
+            EXPECT_EQ(e.description(),
+                      "Query timeout expired while another program holds the server's catalogue");
         }
         returned.count_down();
         EXPECT_EQ(failure, c.failure);

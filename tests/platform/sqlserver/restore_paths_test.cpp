@@ -4,6 +4,7 @@
 // reason a restore fails.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -144,17 +145,24 @@ TEST_F(StandInRestorePaths, ADatabasesFileUnderAnotherSpellingIsTaken) {
         (std::set<std::string>{"Gone.mdf", "Virsel_Demo.ldf", "Virsel_Demo.mdf", "second.mdf"}));
 }
 
-std::string inUseMessage(const std::string& path) {
-    return "The file '" + path + "' cannot be overwritten. It is being used by another database.";
+// 1834 naming a file, and the database's file it is a side file of, if any.
+std::string inUseMessage(const std::string& path, const std::string& beside = {}) {
+    return "The file '" + path + "' cannot be overwritten. It is being used by another database" +
+           (beside.empty() ? "" : ": it stands beside '" + beside + "'") + ".";
 }
 
 // A target at a side file SQLite keeps beside a database's file ("-wal", "-shm", "-journal") is
-// taken for that database's and deleted at its next open: it is refused with 1834 naming it, the
-// database recorded or the server's own, whichever restore came first. A log file at a side file
-// of its own data file is refused as one that the data file takes.
+// taken for that database's and deleted at its next open: it is refused with 1834 naming it and
+// the file it stands beside, the database recorded, the server's own or any file SQLite may open
+// (a user's database, a text, a link to one), whichever came first. A log file at a side file of
+// its own data file is refused as one that the data file takes, and a data file at a side file of
+// its own log file as one beside it.
 TEST_F(StandInRestorePaths, ASideFileOfADatabaseIsNoTarget) {
     restore("A");                                                                // BD/A.mdf
     connect()->Execute(restoreText("B", target("B.mdf-wal"), target("B.ldf")));  // before B.mdf
+    ado::sqlite::File(target("user.db"), ado::sqlite::File::Mode::Create).run("CREATE TABLE t(x)");
+    std::ofstream(target("notes.txt")) << "a user's notes";
+    std::filesystem::create_symlink("user.db", target("link.db"));
     const auto system = [&](const char* name) { return (server_ / name).string(); };
     const struct {
         const char* what;
@@ -164,23 +172,33 @@ TEST_F(StandInRestorePaths, ASideFileOfADatabaseIsNoTarget) {
         std::string message;
     } cases[] = {
         {"a database's WAL", target("A.mdf-wal"), target("n.ldf"), sqlserver::kFileInUse,
-         inUseMessage(target("A.mdf-wal"))},
+         inUseMessage(target("A.mdf-wal"), target("A.mdf"))},
         {"a database's shared memory", target("A.mdf-shm"), target("n.ldf"), sqlserver::kFileInUse,
-         inUseMessage(target("A.mdf-shm"))},
+         inUseMessage(target("A.mdf-shm"), target("A.mdf"))},
         {"a database's journal as a log file", target("n.mdf"), target("A.mdf-journal"),
-         sqlserver::kFileInUse, inUseMessage(target("A.mdf-journal"))},
+         sqlserver::kFileInUse, inUseMessage(target("A.mdf-journal"), target("A.mdf"))},
         {"a data file whose WAL is a database", target("B.mdf"), target("n.ldf"),
          sqlserver::kFileInUse, inUseMessage(target("B.mdf-wal"))},
         {"the catalogue's journal", system("master.mdf-journal"), target("n.ldf"),
-         sqlserver::kFileInUse, inUseMessage(system("master.mdf-journal"))},
+         sqlserver::kFileInUse, inUseMessage(system("master.mdf-journal"), system("master.mdf"))},
         {"the catalogue's WAL as a log file", target("n.mdf"), system("master.mdf-wal"),
-         sqlserver::kFileInUse, inUseMessage(system("master.mdf-wal"))},
+         sqlserver::kFileInUse, inUseMessage(system("master.mdf-wal"), system("master.mdf"))},
         {"a system database's shared memory", system("msdbdata.mdf-shm"), target("n.ldf"),
-         sqlserver::kFileInUse, inUseMessage(system("msdbdata.mdf-shm"))},
+         sqlserver::kFileInUse, inUseMessage(system("msdbdata.mdf-shm"), system("msdbdata.mdf"))},
+        {"a user's database's WAL", target("user.db-wal"), target("n.ldf"), sqlserver::kFileInUse,
+         inUseMessage(target("user.db-wal"), target("user.db"))},
+        {"a text's journal as a log file", target("n.mdf"), target("notes.txt-journal"),
+         sqlserver::kFileInUse, inUseMessage(target("notes.txt-journal"), target("notes.txt"))},
+        {"a link's shared memory", target("link.db-shm"), target("n.ldf"), sqlserver::kFileInUse,
+         inUseMessage(target("link.db-shm"), target("link.db"))},
         {"a log file at its data file's WAL", target("n.mdf"), target("n.mdf-wal"),
          sqlserver::kFileExists,
          "Cannot create file '" + target("n.mdf-wal") +
              "' because the data file of the restore takes it."},
+        {"a data file at its log file's WAL", target("n.ldf-wal"), target("n.ldf"),
+         sqlserver::kFileExists,
+         "Cannot create file '" + target("n.ldf-wal") +
+             "' because it stands beside the log file of the restore '" + target("n.ldf") + "'."},
     };
     const std::set<std::string> before = filesIn(root_.path() / "BD");
     const std::set<std::string> serverFiles = filesIn(server_);
@@ -203,20 +221,26 @@ TEST_F(StandInRestorePaths, ASideFileOfADatabaseIsNoTarget) {
 
 // A database's file under way, reserved by a restore that has not yet placed it, has side files
 // that are no target either, and its target is no side file of another's; a database recorded
-// meanwhile is met again when the restore places its files.
+// meanwhile, or a file made meanwhile whose side file the target would be, is met again when the
+// restore places its files.
 TEST_F(StandInRestorePaths, ASideFileOfADatabaseUnderWayIsNoTarget) {
+    enum class Meanwhile { Restores, Records, MakesAFile };
     const struct {
         const char* what;
-        std::string underWay;   // the data file of the restore stopped once its copies are made
-        std::string data;       // of the restore run meanwhile
-        std::string named;      // what its refusal names
-        bool recordsMeanwhile;  // the database is recorded meanwhile, not restored beside it
+        std::string underWay;  // the data file of the restore stopped once its copies are made
+        Meanwhile meanwhile;
+        std::string other;    // the data file restored, recorded or made meanwhile
+        std::string named;    // what the refusal names
+        std::string besides;  // the database's file it names it beside
     } cases[] = {
-        {"a side file of a restore under way", target("u.mdf"), target("u.mdf-wal"),
-         target("u.mdf-wal"), false},
-        {"a data file whose journal is under way", target("w.mdf-journal"), target("w.mdf"),
-         target("w.mdf-journal"), false},
-        {"a database recorded beside a target", target("p.mdf-wal"), "", target("p.mdf-wal"), true},
+        {"a side file of a restore under way", target("u.mdf"), Meanwhile::Restores,
+         target("u.mdf-wal"), target("u.mdf-wal"), target("u.mdf")},
+        {"a data file whose journal is under way", target("w.mdf-journal"), Meanwhile::Restores,
+         target("w.mdf"), target("w.mdf-journal"), ""},
+        {"a database recorded beside a target", target("p.mdf-wal"), Meanwhile::Records,
+         target("p.mdf"), target("p.mdf-wal"), target("p.mdf")},
+        {"a file made beside a target", target("q.db-shm"), Meanwhile::MakesAFile, target("q.db"),
+         target("q.db-shm"), target("q.db")},
     };
     int trial = 0;
     for (const auto& c : cases) {
@@ -224,29 +248,88 @@ TEST_F(StandInRestorePaths, ASideFileOfADatabaseUnderWayIsNoTarget) {
         const std::string name = "U" + std::to_string(++trial);
         int32_t meanwhile = 0;
         sqlserver::ScopedStepHook stop(sqlserver::RestoreStep::CopiesMade, [&] {
-            if (c.recordsMeanwhile) {
+            if (c.meanwhile == Meanwhile::Records) {
                 ado::sqlite::File master(server_ / "master.mdf",
                                          ado::sqlite::File::Mode::ReadWrite);
                 master.run("INSERT INTO master_files VALUES (99, 1, 'ROWS', 'p', ?)",
-                           {oleaut::Variant(target("p.mdf"))});
+                           {oleaut::Variant(c.other)});
+                return;
+            }
+            if (c.meanwhile == Meanwhile::MakesAFile) {
+                std::ofstream(c.other) << "a user's";
                 return;
             }
             try {
-                connect()->Execute(restoreText("Meanwhile", c.data, target("m.ldf")));
+                connect()->Execute(restoreText("Meanwhile", c.other, target("m.ldf")));
             } catch (const ado::ProviderError& e) {
                 meanwhile = e.nativeError();
-                EXPECT_EQ(e.description(), inUseMessage(c.named));
+                EXPECT_EQ(e.description(), inUseMessage(c.named, c.besides));
             }
         });
-        const int32_t underWay = nativeErrorOf(
-            [&] { connect()->Execute(restoreText(name, c.underWay, target(name + ".ldf"))); });
-        EXPECT_EQ(underWay, c.recordsMeanwhile ? sqlserver::kFileInUse : 0);
-        EXPECT_EQ(meanwhile, c.recordsMeanwhile ? 0 : sqlserver::kFileInUse);
-        if (underWay == 0) {
+        const bool refusedAtPlacing = c.meanwhile != Meanwhile::Restores;
+        try {
+            connect()->Execute(restoreText(name, c.underWay, target(name + ".ldf")));
+            EXPECT_FALSE(refusedAtPlacing) << "restored";
             std::filesystem::remove(c.underWay);
             std::filesystem::remove(target(name + ".ldf"));
+        } catch (const ado::ProviderError& e) {
+            EXPECT_TRUE(refusedAtPlacing) << e.description();
+            EXPECT_EQ(e.nativeError(), sqlserver::kFileInUse);
+            EXPECT_EQ(e.description(), inUseMessage(c.named, c.besides));
+        }
+        EXPECT_EQ(meanwhile, refusedAtPlacing ? 0 : sqlserver::kFileInUse);
+        if (c.meanwhile == Meanwhile::MakesAFile) {
+            EXPECT_EQ(testing_support::fileContents(c.other), "a user's");
+            std::filesystem::remove(c.other);
         }
         EXPECT_TRUE(std::filesystem::is_empty(root_.path() / "BD"));
+    }
+}
+
+// A restore answers only for a database that opens at its target as every later use opens it: a
+// side file that is no plain file, put beside the data file once it is placed, fails the restore
+// with SQLite's reason naming it, and the restore leaves nothing of its own.
+TEST_F(StandInRestorePaths, ARestoreAnswersOnlyForADatabaseThatOpensAtItsTarget) {
+    const auto other = root_.path() / "notes.txt";
+    std::ofstream(other) << "a user's notes";
+    const struct {
+        const char* what;
+        const char* suffix;
+        void (*plant)(const std::filesystem::path& other, const std::string& side);
+        const char* why;
+    } cases[] = {
+        {"a second name of another file as its WAL", "-wal",
+         [](const std::filesystem::path& other, const std::string& side) {
+             std::filesystem::create_hard_link(other, side);
+         },
+         "has 2 names (hard links)"},
+        {"a FIFO as its journal", "-journal",
+         [](const std::filesystem::path&, const std::string& side) {
+             ASSERT_EQ(::mkfifo(side.c_str(), 0600), 0);
+         },
+         "is a FIFO (named pipe)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string data = target("P.mdf");
+        const std::string side = data + c.suffix;
+        sqlserver::ScopedStepHook plant(sqlserver::RestoreStep::DataPlaced,
+                                        [&] { c.plant(other, side); });
+        try {
+            connect()->Execute(restoreText("P", data, target("P.ldf")));
+            ADD_FAILURE() << "restored";
+        } catch (const ado::ProviderError& e) {
+            EXPECT_EQ(e.nativeError(), sqlserver::kFileActivation);
+            EXPECT_EQ(e.description(),
+                      "A file activation error occurred. SQLite would not open the physical file "
+                      "as a database: \"" +
+                          side + "\" " + c.why + ", not a side file of its database.");
+        }
+        EXPECT_EQ(filesIn(root_.path() / "BD"),
+                  std::set<std::string>{std::filesystem::path(side).filename().string()});
+        EXPECT_EQ(testing_support::fileContents(other), "a user's notes");
+        std::filesystem::remove(side);
+        expectNothingMade(server_, {root_.path() / "BD"});
     }
 }
 

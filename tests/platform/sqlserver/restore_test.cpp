@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ado/sqlite_provider.hpp"
 #include "tests/platform/sqlserver/server_fixture.hpp"
 #include "tests/support/stopped_child.hpp"
 
@@ -112,7 +114,8 @@ TEST_F(StandInRestores, ARestoreWaitsForTheCatalogueUpToItsTimeout) {
             connection->Execute(restoreText(name, target(name + ".mdf"), target(name + ".ldf")));
         } catch (const oleaut::Error& e) {
             failure = e.number();
-            EXPECT_EQ(e.description(), "Query timeout expired");
+            EXPECT_EQ(e.description(),
+                      "Query timeout expired while another program holds the server's catalogue");
         }
         EXPECT_EQ(failure, c.failure);
         holder.join();
@@ -277,6 +280,87 @@ TEST_F(StandInRestores, AnOldCatalogueIsUpgradedWhenOpened) {
             EXPECT_TRUE(e.description().starts_with(c.message)) << e.description();
             EXPECT_TRUE(e.description().ends_with("Make the folder again with vendrel-demo-tree."))
                 << e.description();
+        }
+    }
+}
+
+// A catalogue of the shape before its restores' marks were cleared, whose restored copy still
+// carries a demonstration's mark (as an earlier build's restore left it), clears the mark when this
+// build first opens it, waiting for nobody: a copy another connection writes meanwhile keeps the
+// catalogue's shape, to be cleared at a later opening; a copy gone, a FIFO in its place or a copy
+// the door does not open (nor does any use of it) is passed over. Every statement answers.
+TEST_F(StandInRestores, AnEarlierCataloguesMarkedCopyLosesItsMarkWhenOpened) {
+    constexpr uint32_t kMark = 0x4B4C564B;  // "KLVK"
+    struct Writer {
+        explicit Writer(const std::string& path) : file(path, ado::sqlite::File::Mode::ReadWrite) {}
+        ado::sqlite::File file;
+        ado::sqlite::FileTransaction writing{file};
+    };
+    const auto notes = root_.path() / "notes.txt";
+    std::ofstream(notes) << "a user's notes";
+    const struct {
+        const char* server;
+        std::function<std::shared_ptr<void>(const std::string& copy)> meanwhile;
+        bool held;                     // the shape stays until the writer is done
+        std::optional<uint32_t> mark;  // of the copy after; none: no copy to read
+    } cases[] = {
+        {"Marks1", [](const std::string&) { return nullptr; }, false, 0u},
+        {"Marks2", [](const std::string& copy) { return std::make_shared<Writer>(copy); }, true,
+         kMark},
+        {"Marks3",
+         [](const std::string& copy) {
+             std::filesystem::remove(copy);
+             return nullptr;
+         },
+         false, std::nullopt},
+        {"Marks4",
+         [](const std::string& copy) {
+             std::filesystem::remove(copy);
+             EXPECT_EQ(::mkfifo(copy.c_str(), 0600), 0);
+             return nullptr;
+         },
+         false, std::nullopt},
+        {"Marks5",
+         [&](const std::string& copy) {
+             std::filesystem::create_hard_link(notes, copy + "-wal");
+             return nullptr;
+         },
+         false, kMark},
+    };
+    const auto shapeOf = [](const std::filesystem::path& server) {
+        ado::sqlite::File master(server / "master.mdf", ado::sqlite::File::Mode::ReadOnly);
+        return oleaut::CLng(master.run("PRAGMA user_version").cells.get(0));
+    };
+    const auto databases = [](const std::string& server) {
+        ado::Connection connection;
+        connection.Open(connectionString("master", server));
+        return firstColumn(connection, "select * from sys.databases");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.server);
+        const auto server = sqlserver::makeServer(c.server);
+        const std::string copy = target(std::string(c.server) + ".mdf");
+        {
+            ado::Connection connection;
+            connection.Open(connectionString("master", c.server));
+            connection.Execute(restoreText("Marked", copy, target(std::string(c.server) + ".ldf")));
+        }
+        ado::sqlite::File(copy, ado::sqlite::File::Mode::ReadWrite)
+            .run("PRAGMA application_id = " + std::to_string(kMark));
+        ado::sqlite::File(server / "master.mdf", ado::sqlite::File::Mode::ReadWrite)
+            .run("PRAGMA user_version = 2");
+        {
+            const std::shared_ptr<void> meanwhile = c.meanwhile(copy);
+            EXPECT_EQ(databases(c.server), "master|tempdb|model|msdb|Marked");
+            EXPECT_EQ(shapeOf(server), c.held ? 2 : 3);
+            if (c.mark) {
+                EXPECT_EQ(ado::sqliteApplicationId(copy), c.mark);
+            }
+        }
+        if (c.held) {
+            EXPECT_EQ(databases(c.server), "master|tempdb|model|msdb|Marked");
+            EXPECT_EQ(shapeOf(server), 3);
+            EXPECT_EQ(ado::sqliteApplicationId(copy), 0u);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -153,6 +154,43 @@ TEST_F(StandInServer, NeitherABackupNorARestoredDatabaseCarriesAMark) {
     }
 }
 
+// A backup path that leads to no regular file is refused by one look, saying what is there, and a
+// FIFO keeps nobody waiting; a file that is no backup is told as such.
+TEST_F(StandInServer, ABackupThatIsNoRegularFileIsRefusedSayingWhatItIs) {
+    const auto path = [&](const char* name) { return (root_.path() / name).string(); };
+    ASSERT_EQ(::mkfifo(path("fifo.bak").c_str(), 0600), 0);
+    std::filesystem::create_directory(path("folder.bak"));
+    std::ofstream(path("text.bak")) << "no backup";
+    const struct {
+        const char* name;
+        int32_t native;
+        std::string message;
+    } cases[] = {
+        {"missing.bak", sqlserver::kCannotOpenBackup,
+         "Cannot open backup device '" + path("missing.bak") +
+             "'. Operating system error 2(The system cannot find the file specified.)."},
+        {"fifo.bak", sqlserver::kCannotOpenBackup,
+         "Cannot open backup device '" + path("fifo.bak") + "': it is a FIFO (named pipe)."},
+        {"folder.bak", sqlserver::kCannotOpenBackup,
+         "Cannot open backup device '" + path("folder.bak") + "': it is a folder."},
+        {"text.bak", sqlserver::kNotABackup,
+         "The media family on device '" + path("text.bak") +
+             "' is incorrectly formed. SQL Server cannot process this media family."},
+    };
+    auto connection = connect();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            connection->Execute("RESTORE FILELISTONLY FROM DISK = '" + path(c.name) +
+                                "' WITH FILE=1; ");
+            ADD_FAILURE() << "read";
+        } catch (const ado::ProviderError& e) {
+            EXPECT_EQ(e.nativeError(), c.native);
+            EXPECT_EQ(e.description(), c.message);
+        }
+    }
+}
+
 TEST_F(StandInServer, FailedRestoreLeavesCatalogueAndFilesAsTheyWere) {
     restore();
     std::filesystem::create_directory(root_.path() / "taken");
@@ -242,9 +280,26 @@ TEST_F(StandInServer, RefusalsLeaveNothingBehind) {
     }
 }
 
+// A data file's path of `bytes` bytes in a folder of its own under root, its folders made, its
+// file's name of 220 characters (so that messages show it as "…/" and the name).
+std::string dataFileOfLength(const std::filesystem::path& root, size_t bytes) {
+    const std::string name = std::string(216, 'd') + ".mdf";
+    std::filesystem::path folder = root / ("deep" + std::to_string(bytes));
+    for (size_t left = bytes - folder.native().size() - 1 - name.size(); left > 0;) {
+        size_t step = std::min<size_t>(left, 201);  // "/" and a name of up to 200
+        if (left - step == 1) --step;
+        folder /= std::string(step - 1, 'f');
+        left -= step;
+    }
+    std::filesystem::create_directories(folder);
+    return (folder / name).string();
+}
+
 // A physical name the server cannot make is refused before anything is made, naming the name as
 // given and why: a name the server would have to resolve against its client's folder, a name too
-// long for the file system. A name that is not UTF-8 is no text the server reads.
+// long for the file system, a data file whose path SQLite would not open (longer than it takes
+// with its journal's suffix). A name that is not UTF-8 is no text the server reads: a physical
+// name so is told as such, with its bytes shown as U+FFFD.
 TEST_F(StandInServer, NamesTheServerCannotMakeAreRefusedBeforeAnythingIsMade) {
     std::string letters;
     for (int i = 0; i < 130; ++i)
@@ -256,23 +311,46 @@ TEST_F(StandInServer, NamesTheServerCannotMakeAreRefusedBeforeAnythingIsMade) {
                "' may be incorrect. Diagnose and correct additional errors, and retry the "
                "operation.";
     };
-    const struct {
-        const char* what;
+    const auto notOpened = [](const std::string& data) {
+        return "A file activation error occurred. SQLite would not open the physical file as a "
+               "database: \"…/" +
+               std::filesystem::path(data).filename().string() +
+               "\": the path is longer than the 504 bytes SQLite takes.";
+    };
+    const auto notText = [](const std::string& name) {
+        return "The physical file name '" + name + "' is not valid UTF-8.";
+    };
+    struct Case {
+        std::string what;
         std::string text;
         int32_t native;
         std::string message;
-    } cases[] = {
+        std::filesystem::path folder = {};  // of the data file, where nothing is made either
+    };
+    std::vector<Case> cases = {
         {"an empty data file", restoreText("New", "", log), 5105, activation("")},
         {"a relative data file", restoreText("New", "New.mdf", log), 5105, activation("New.mdf")},
         {"a relative log file", restoreText("New", data, "BD/New.ldf"), 5105,
          activation("BD/New.ldf")},
         {"a name that is not UTF-8", restoreText("New\xff", data, log), 102,
          "Incorrect syntax near 'New\xef\xbf\xbd'."},
+        {"a data file that is not UTF-8", restoreText("New", target("N\xffw.mdf"), log), 102,
+         notText(target("N\xef\xbf\xbdw.mdf"))},
+        {"a catalogued file asked for that is not UTF-8",
+         "select * from  sys.master_files where physical_name = '" + target("N\xffw.ldf") + "'",
+         102, notText(target("N\xef\xbf\xbdw.ldf"))},
         {"a file name too long", restoreText("New", tooLong, log), 5123,
          "CREATE FILE encountered operating system error 36(File name too long) while "
          "attempting to open or create the physical file '" +
              tooLong + "'."},
     };
+    for (const size_t bytes : {509, 528, 694, 3979}) {
+        const std::string deep = dataFileOfLength(root_.path(), bytes);
+        ASSERT_EQ(deep.size(), bytes);
+        cases.push_back({"a data file of " + std::to_string(bytes) + " bytes",
+                         restoreText("New", deep, log), 5105, notOpened(deep),
+                         std::filesystem::path(deep).parent_path()});
+    }
     const auto client = root_.path() / "client";
     std::filesystem::create_directory(client);
     struct InFolder {
@@ -293,6 +371,9 @@ TEST_F(StandInServer, NamesTheServerCannotMakeAreRefusedBeforeAnythingIsMade) {
             EXPECT_EQ(e.description(), c.message);
         }
         expectNothingMade(server_, {root_.path() / "BD", client});
+        if (!c.folder.empty()) {
+            EXPECT_TRUE(std::filesystem::is_empty(c.folder));
+        }
     }
 }
 
