@@ -32,7 +32,7 @@ namespace {
 constexpr const char* kVfsName = "ado-guarded";
 
 // The side files SQLite keeps beside a database, and the two of them it deletes.
-constexpr std::array<std::string_view, 3> kSideFiles = {"-wal", "-shm", "-journal"};
+constexpr const auto& kSideFiles = files::kSideFileSuffixes;
 constexpr std::array<std::string_view, 2> kDeletedSideFiles = {"-wal", "-journal"};
 
 // What the VFS of the copy that registered it offers the door of every copy, through pAppData.
