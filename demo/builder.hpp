@@ -15,12 +15,14 @@
 namespace kalvik::demo {
 
 // A demonstration database just built, and a hold of its file from its copy-in on: while the
-// hold lives, the file is in use, so that no other copy-in lands in it.
+// hold lives, the file is in use, so that no other copy-in lands in it, and a connection of this
+// process through the connection string reaches that file only, another file put at its name
+// being refused before it is read.
 struct DemoDatabase {
     // Reaches the file through the lock's held folder, while the lock lives; never for a message.
     std::string connectionString;
     ado::SqliteHold hold;
-    files::FileId file;  // the file the copy-in left at the lock's name
+    files::FileId file;  // the file the build filled, told by its descriptor, not by the name
 };
 
 // Builds the database afresh in the locked file and returns its connection string. An existing

@@ -9,7 +9,9 @@
 
 namespace ado {
 
-SqliteHold::SqliteHold(const std::string& path) {
+SqliteHold::SqliteHold(const std::string& path, const files::FileId& file)
+    : path_(path), file_(file) {
+    sqlite::expectFile(path_, file_);
     std::string why;
     db_ = sqlite::openFile(path, SQLITE_OPEN_READWRITE, why);
     if (db_) {
@@ -24,17 +26,28 @@ SqliteHold::SqliteHold(const std::string& path) {
 }
 
 SqliteHold::~SqliteHold() {
-    sqlite3_close_v2(db_);
+    release();
 }
 
-SqliteHold::SqliteHold(SqliteHold&& other) noexcept : db_(std::exchange(other.db_, nullptr)) {}
+SqliteHold::SqliteHold(SqliteHold&& other) noexcept
+    : path_(std::exchange(other.path_, {})),
+      file_(other.file_),
+      db_(std::exchange(other.db_, nullptr)) {}
 
 SqliteHold& SqliteHold::operator=(SqliteHold&& other) noexcept {
     if (this != &other) {
-        sqlite3_close_v2(db_);
+        release();
+        path_ = std::exchange(other.path_, {});
+        file_ = other.file_;
         db_ = std::exchange(other.db_, nullptr);
     }
     return *this;
+}
+
+void SqliteHold::release() noexcept {
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    if (!path_.empty()) sqlite::forgetFile(path_, file_);
 }
 
 }  // namespace ado
