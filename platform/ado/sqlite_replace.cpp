@@ -21,6 +21,7 @@
 #include "platform/ado/sqlite_open.hpp"
 #include "platform/ado/sqlite_provider.hpp"
 #include "platform/ado/sqlite_replace_seam.hpp"
+#include "platform/files/database_files.hpp"
 #include "platform/files/held_folder.hpp"
 #include "platform/files/identity.hpp"
 #include "platform/oleaut/text.hpp"
@@ -168,18 +169,15 @@ class ExclusiveHold {
         sqlite3_close_v2(from);
         if (rc != SQLITE_OK) fail(rc, why);
         reachCopyCommitted();
-        if (otherPageSize) {
-            // Back to WAL, where the file stays whole. SQLite closes the journal as it goes, which
-            // is then empty, or a killed copy's that the hold has rolled back: nobody else can
-            // have it open while the file is held, and it goes.
-            if (run(db_, "PRAGMA journal_mode=WAL") == SQLITE_OK) {
-                ::unlink((path_ + "-journal").c_str());
-            }
-        } else {
-            // Committed, the copy is the replacement: a fold that fails (a full disk) leaves the
-            // file whole through its WAL, which the next connection reads and folds in.
-            (void)foldWal();
-        }
+        // Back in WAL, where the file stays whole: a copy of another page size went through a
+        // rollback journal, and a copy killed before this point left the file in rollback mode.
+        // SQLite closes the journal as it goes, which it keeps in its exclusive mode (emptied), or
+        // a killed copy's that the hold has rolled back: nobody else can have it open while the
+        // file is held, and it goes.
+        if (run(db_, "PRAGMA journal_mode=WAL") == SQLITE_OK) removeJournal();
+        // Committed, the copy is the replacement: a fold that fails (a full disk) leaves the file
+        // whole through its WAL, which the next connection reads and folds in.
+        (void)foldWal();
     }
 
   private:
@@ -211,6 +209,15 @@ class ExclusiveHold {
         sqlite3_close_v2(db_);
         db_ = nullptr;
         return false;
+    }
+
+    // Removes the held file's journal when it is its own: a regular file of one name (a second
+    // name of a file, or any other kind of file there, is another's).
+    void removeJournal() const {
+        const std::string journal = path_ + "-journal";
+        if (!files::whyNoSideFile(files::lookAt(journal, files::Links::NoFollow))) {
+            ::unlink(journal.c_str());
+        }
     }
 
     // Copies every committed page of the WAL into the main file and empties the WAL: SQLite's
