@@ -36,8 +36,11 @@ class KalvikCommand : public ::testing::Test {
     TemporaryDirectory folder;
     std::filesystem::path registry = folder.path() / "registry";
 
-    Outcome run(const std::vector<std::string>& words) {
-        std::string command = "KALVIK_REGISTRY='" + registry.string() + "' '" KALVIK_HOST_FILE "'";
+    // Runs a program (the kalvik command unless named) on words, after a launcher when given.
+    Outcome run(const std::vector<std::string>& words, const std::string& launcher = "",
+                const std::string& program = KALVIK_HOST_FILE) {
+        std::string command =
+            "KALVIK_REGISTRY='" + registry.string() + "' " + launcher + " '" + program + "'";
         for (const std::string& word : words)
             command += " '" + word + "'";
         const auto out = folder.path() / "out", err = folder.path() / "err";
