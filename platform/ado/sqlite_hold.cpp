@@ -6,6 +6,7 @@
 
 #include "platform/ado/sqlite_open.hpp"
 #include "platform/ado/sqlite_provider.hpp"
+#include "platform/files/identity.hpp"
 
 namespace ado {
 
@@ -45,6 +46,16 @@ SqliteHold& SqliteHold::operator=(SqliteHold&& other) noexcept {
 }
 
 void SqliteHold::release() noexcept {
+    if (db_ && files::idAt(path_) != file_) {
+        // The file was moved from its path, and another may lie there: the WAL and its index that
+        // SQLite keeps under the path would be that file's, which would read the frames left as its
+        // own. Emptied without waiting (folded into the file held), and nothing removed by the
+        // path as the connection closes.
+        sqlite3_busy_timeout(db_, 0);
+        sqlite3_exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        int persist = 1;
+        sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    }
     sqlite3_close_v2(db_);
     db_ = nullptr;
     if (!path_.empty()) sqlite::forgetFile(path_, file_);

@@ -141,6 +141,31 @@ TEST_F(KalvikDemoHeldDatabase, ARunStopsWhenItsFileIsChanged) {
     }
 }
 
+// A user's database renamed over the run's path after a few calculations stops the run before its
+// next step, and reads after the run as it was: nothing of the run's WAL is left for it to take as
+// its own.
+TEST_F(KalvikDemoHeldDatabase, AFileRenamedOverThePathDuringARunIsLeftAsItWas) {
+    const fs::path file = dir / "d" / "demo.db";
+    fs::create_directory(dir / "d");
+    fs::create_directory(dir / "users");
+    const fs::path user = dir / "users" / "demo.db";
+    makeUsersDatabase(user);
+    const auto hook = atStep(3, [&] { fs::rename(user, file); });
+    EXPECT_EQ(runDemo(file), 1);
+    EXPECT_EQ(err, "error 75: Path/File access error: " + file.string() +
+                       " is no longer the database this run built: another file was put at "
+                       "its name; the run stops\n");
+    auto connection = std::make_shared<ado::Connection>();
+    connection->Open(ado::sqliteConnectionString(file));
+    EXPECT_EQ(oleaut::CStr(connection->Execute("PRAGMA integrity_check")->Fields(0).Value()), "ok");
+    EXPECT_EQ(oleaut::CStr(connection
+                               ->Execute("SELECT group_concat(name) FROM sqlite_master WHERE type "
+                                         "= 'table'")
+                               ->Fields(0)
+                               .Value()),
+              "mine");
+}
+
 // Another writer renames a user's database over the run's path right after the placing, before the
 // run holds the file it built (over a database there, and where no file was, after the placing's
 // rename): the run takes the name for nothing, reads and writes nothing of the user's database,
