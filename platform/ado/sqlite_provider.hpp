@@ -61,6 +61,9 @@ using SqliteFileJudge = std::function<void(const SqliteFileFacts&)>;
 // writer waiting. And while it lives, every connection of this process at that path (as spelt)
 // opens that file only: another file put at its name is refused before it is read (see
 // sqlite::expectFile). It holds nothing when the file at the path is another or cannot be read.
+// Released once its file was moved from its path, it empties the WAL it kept under the path
+// (folding it into the file held) and removes nothing there, so that a file now at the path does
+// not take the held file's pages for its own.
 class SqliteHold {
   public:
     SqliteHold() = default;
