@@ -307,19 +307,22 @@ TEST(SqliteReplace, ADamagedTargetIsWrittenOverWhenItsHeaderCarriesTheSourcesMar
     }
 }
 
+// A database holding "old" in WAL mode, its pages of 8,192 bytes (twice SQLite's default).
+void makeDatabaseOfLargePages(const fs::path& path) {
+    makeDatabase(path, "old");
+    RawConnection connection(path);
+    ASSERT_EQ(connection.exec("PRAGMA journal_mode=DELETE; PRAGMA page_size=8192; VACUUM; "
+                              "PRAGMA journal_mode=WAL"),
+              SQLITE_OK);
+}
+
 // A backup into a WAL database cannot change its page size: the copy goes through a rollback
 // journal, which is gone after.
 TEST(SqliteReplace, ATargetOfAnotherPageSizeGetsTheSources) {
     TemporaryDirectory folder;
     const fs::path target = folder.path() / "target.db";
     const fs::path source = folder.path() / "source.db";
-    makeDatabase(target, "old");
-    {
-        RawConnection connection(target);
-        ASSERT_EQ(connection.exec("PRAGMA journal_mode=DELETE; PRAGMA page_size=8192; VACUUM; "
-                                  "PRAGMA journal_mode=WAL"),
-                  SQLITE_OK);
-    }
+    makeDatabaseOfLargePages(target);
     ASSERT_EQ(valueAt(target, "PRAGMA page_size"), "8192");
     makeDatabase(source, "new");
     const std::string sourcePageSize = valueAt(source, "PRAGMA page_size");
@@ -369,13 +372,7 @@ TEST(SqliteReplace, TheJournalOfACopyKilledBeforeTheFileIsBackInWalIsRemovedByTh
     const fs::path target = folder.path() / "target.db";
     const fs::path journal = target.string() + "-journal";
     const fs::path source = folder.path() / "source.db";
-    makeDatabase(target, "old");
-    {
-        RawConnection connection(target);
-        ASSERT_EQ(connection.exec("PRAGMA journal_mode=DELETE; PRAGMA page_size=8192; VACUUM; "
-                                  "PRAGMA journal_mode=WAL"),
-                  SQLITE_OK);
-    }
+    makeDatabaseOfLargePages(target);
     makeLongDatabase(source);
     const pid_t child = ::fork();
     if (child == 0) {
