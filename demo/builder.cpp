@@ -154,8 +154,7 @@ DemoDatabase buildDemoDatabase(DemoLock& lock, std::optional<int32_t> largeConsu
     ado::SqliteHold held = ado::replaceSqliteDatabase(
         building.path(), file,
         [&file](const ado::SqliteFileFacts& facts) { judgeDemoFile(file, facts); }, whenInUse);
-    const files::FileId built = held.file();
-    return {demoConnectionString(file), std::move(held), built};
+    return {demoConnectionString(file), std::move(held)};
 }
 
 std::string buildDemoDatabase(const std::string& file, std::optional<int32_t> largeConsumers) {

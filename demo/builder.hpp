@@ -10,7 +10,6 @@
 
 #include "demo/demo_lock.hpp"
 #include "platform/ado/sqlite_provider.hpp"
-#include "platform/files/identity.hpp"
 
 namespace kalvik::demo {
 
@@ -21,8 +20,8 @@ namespace kalvik::demo {
 struct DemoDatabase {
     // Reaches the file through the lock's held folder, while the lock lives; never for a message.
     std::string connectionString;
+    // Its file() is the one the build filled, told by its descriptor, never by the name.
     ado::SqliteHold hold;
-    files::FileId file;  // the file the build filled, told by its descriptor, not by the name
 };
 
 // Builds the database afresh in the locked file and returns its connection string. An existing

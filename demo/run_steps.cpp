@@ -30,7 +30,7 @@ void beforeRunStep(const DemoLock& lock, const DemoDatabase& database) {
     }
     const std::optional<files::HeldFolder::Named> found = lock.folder().namedAt(lock.name());
     if (!found) stop("the database " + shown + " that this run built is no longer at its name");
-    if (found->id != database.file) {
+    if (found->id != database.hold.file()) {
         stop(shown + " is no longer the database this run built: another file was put at its name");
     }
     if (found->names > 1) {
