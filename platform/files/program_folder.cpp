@@ -16,9 +16,10 @@ std::filesystem::path programFolder() {
     std::error_code ec;
     const std::filesystem::path file = std::filesystem::read_symlink(kProgramLink, ec);
     if (ec) {
-        throw std::runtime_error(
-            "cannot find the folder of this program: " + std::string(kProgramLink) +
-            " cannot be read (" + ec.message() + "); the system's /proc is not mounted");
+        const bool noProc = ec == std::errc::no_such_file_or_directory;
+        throw std::runtime_error("cannot find the folder of this program: " +
+                                 std::string(kProgramLink) + " cannot be read (" + ec.message() +
+                                 ")" + (noProc ? "; the system's /proc is not mounted" : ""));
     }
     return file.parent_path();
 }
