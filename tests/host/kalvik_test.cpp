@@ -176,6 +176,9 @@ TEST_F(KalvikCommand, AMissingLibraryIsAClearError) {
 // failure exit, never an abort. Run in a mount namespace of its own whose /proc is an empty
 // folder, where the system lets the test make one.
 TEST_F(KalvikCommand, WithoutProcACommandEndsWithOneErrorLine) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer finds its program's stack through /proc";
+#endif
     if (std::system("unshare -m true 2>/dev/null") != 0) {
         GTEST_SKIP() << "the system lets this test make no mount namespace";
     }
