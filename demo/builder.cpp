@@ -155,8 +155,7 @@ DemoDatabase buildDemoDatabase(DemoLock& lock, std::optional<int32_t> largeConsu
     ado::SqliteHold held = ado::replaceSqliteDatabase(
         building.path(), file,
         [&file](const ado::SqliteFileFacts& facts) { judgeDemoFile(file, facts); }, whenInUse);
-    return {demoConnectionString(file), std::move(held),
-            lock.folder().idOf(lock.name()).value_or(files::FileId{})};
+    return {demoConnectionString(file), std::move(held)};
 }
 
 std::string buildDemoDatabase(const std::string& file, std::optional<int32_t> largeConsumers) {

@@ -10,17 +10,18 @@
 
 #include "demo/demo_lock.hpp"
 #include "platform/ado/sqlite_provider.hpp"
-#include "platform/files/identity.hpp"
 
 namespace kalvik::demo {
 
 // A demonstration database just built, and a hold of its file from its copy-in on: while the
-// hold lives, the file is in use, so that no other copy-in lands in it.
+// hold lives, the file is in use, so that no other copy-in lands in it, and a connection of this
+// process through the connection string reaches that file only, another file put at its name
+// being refused before it is read.
 struct DemoDatabase {
     // Reaches the file through the lock's held folder, while the lock lives; never for a message.
     std::string connectionString;
+    // Its file() is the one the build filled, told by its descriptor, never by the name.
     ado::SqliteHold hold;
-    files::FileId file;  // the file the copy-in left at the lock's name
 };
 
 // Builds the database afresh in the locked file and returns its connection string. An existing

@@ -20,10 +20,17 @@ namespace {
 
 void beforeRunStep(const DemoLock& lock, const DemoDatabase& database) {
     reachRunStep();
-    const std::optional<files::HeldFolder::Named> found = lock.folder().namedAt(lock.name());
     const std::string shown = oleaut::echoedPath(files::shownPath(lock.reach()).string());
+    // Where the system has no /proc/self/fd, the run's connections reach the file by its folder's
+    // path, which then has to lead to the folder held.
+    if (!lock.folder().reachLeadsHere()) {
+        stop("the folder of the database " + shown +
+             " that this run built was moved or replaced, which a run cannot follow on a system "
+             "without /proc/self/fd");
+    }
+    const std::optional<files::HeldFolder::Named> found = lock.folder().namedAt(lock.name());
     if (!found) stop("the database " + shown + " that this run built is no longer at its name");
-    if (found->id != database.file) {
+    if (found->id != database.hold.file()) {
         stop(shown + " is no longer the database this run built: another file was put at its name");
     }
     if (found->names > 1) {

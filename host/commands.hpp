@@ -15,7 +15,8 @@
 
 namespace host {
 
-// libkalvik.so beside the kalvik executable.
+// libkalvik.so beside the kalvik executable; fails saying so where the system cannot tell where
+// that is.
 std::filesystem::path defaultLibraryFile();
 
 // Prints "error NUMBER: DESCRIPTION" for the exception being handled and returns 1.
@@ -39,6 +40,7 @@ int32_t tableRows(const std::string& connectionString, const std::string& table)
 
 int runCall(const std::string& className, const std::string& method,
             const std::vector<std::string>& words);
+// An empty libraryFile is the default one.
 int runRegister(const std::filesystem::path& libraryFile);
 int runUnregister(const std::filesystem::path& libraryFile);
 // Builds the demonstration database in the file, with that many generated consumers more when

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     call->add_option("METHOD", method, "method name")->required();
     call->footer(std::string("ARG...\n") + kArgumentHelp);
 
-    std::string library = host::defaultLibraryFile().string();
+    std::string library;  // empty: the default, found only when needed
     CLI::App* reg = app.add_subcommand("register", "register the library's classes");
     reg->add_option("LIBRARY", library, "library file (default: libkalvik.so beside kalvik)");
     CLI::App* unreg = app.add_subcommand("unregister", "remove the library's classes");

@@ -7,13 +7,23 @@
 
 #include "host/commands.hpp"
 #include "platform/com/inproc_server.hpp"
+#include "platform/files/program_folder.hpp"
 #include "platform/oleaut/error_text.hpp"
 
 namespace host {
 
 std::filesystem::path defaultLibraryFile() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "libkalvik.so";
+    return files::programFolder() / "libkalvik.so";
 }
+
+namespace {
+
+// The library file named, else the default.
+std::filesystem::path libraryOrDefault(const std::filesystem::path& libraryFile) {
+    return libraryFile.empty() ? defaultLibraryFile() : libraryFile;
+}
+
+}  // namespace
 
 int reportError() {
     try {
@@ -28,8 +38,9 @@ int reportError() {
 
 int runRegister(const std::filesystem::path& libraryFile) {
     try {
-        com::InprocServer(libraryFile).registerServer();
-        std::cout << "registered " << libraryFile.string() << " in " << com::registryPath().string()
+        const std::filesystem::path file = libraryOrDefault(libraryFile);
+        com::InprocServer(file).registerServer();
+        std::cout << "registered " << file.string() << " in " << com::registryPath().string()
                   << '\n';
         return 0;
     } catch (...) {
@@ -39,9 +50,10 @@ int runRegister(const std::filesystem::path& libraryFile) {
 
 int runUnregister(const std::filesystem::path& libraryFile) {
     try {
-        com::InprocServer(libraryFile).unregisterServer();
-        std::cout << "unregistered " << libraryFile.string() << " from "
-                  << com::registryPath().string() << '\n';
+        const std::filesystem::path file = libraryOrDefault(libraryFile);
+        com::InprocServer(file).unregisterServer();
+        std::cout << "unregistered " << file.string() << " from " << com::registryPath().string()
+                  << '\n';
         return 0;
     } catch (...) {
         return reportError();

@@ -2,6 +2,7 @@
 // type and press.
 
 #include "installer/demo_tree/tree.hpp"
+#include "platform/files/program_folder.hpp"
 
 #include <exception>
 #include <filesystem>
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     }
     try {
         namespace fs = std::filesystem;
-        const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+        const fs::path programs = files::programFolder();
         const fs::path folder = fs::absolute(argv[1]).lexically_normal();
         vendrel::demo_tree::buildTree(folder, programs);
         std::cout << "The demonstration installer tree in " << folder.string() << ":\n";

@@ -2,21 +2,12 @@
 // the window is closed.
 
 #include "installer/form1/form1.hpp"
+#include "platform/files/program_folder.hpp"
 #include "platform/sqlserver/driver.hpp"
 #include "platform/ui/mode.hpp"
 
 #include <exception>
-#include <filesystem>
 #include <iostream>
-
-namespace {
-
-// The folder of this program's file.
-std::string programFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-}
-
-}  // namespace
 
 int main() {
     try {
@@ -24,7 +15,7 @@ int main() {
         sqlserver::installDriver();
         // A window program: without a display that opens it fails, naming the display.
         if (ui::mode() != ui::Mode::Window) ui::setMode(ui::Mode::Window);
-        vendrel::Form1 window(programFolder());
+        vendrel::Form1 window(files::programFolder().string());
         window.form.Run();
         return 0;
     } catch (const std::exception& e) {

@@ -18,6 +18,22 @@ sqlite3* openFile(const std::filesystem::path& path, int flags, std::string& why
     return nullptr;
 }
 
+std::optional<files::FileId> fileOpenedBy(sqlite3* db) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file) {
+        return std::nullopt;
+    }
+    return vfsServedFile(guardedVfs(), file);
+}
+
+void expectFile(const std::filesystem::path& path, const files::FileId& file) {
+    vfsExpect(guardedVfs(), path.string(), file, true);
+}
+
+void forgetFile(const std::filesystem::path& path, const files::FileId& file) {
+    vfsExpect(guardedVfs(), path.string(), file, false);
+}
+
 std::string whyFailed(sqlite3* db, int code) {
     sqlite3_vfs* vfs = guardedVfs();
     if ((code & 0xff) == SQLITE_CANTOPEN) {

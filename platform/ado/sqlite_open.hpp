@@ -25,6 +25,18 @@ namespace ado::sqlite {
 [[nodiscard]] std::optional<std::string> whyCannotOpen(const std::filesystem::path& path,
                                                        files::Missing missing);
 
+// The file a handle the door opened has open as its database, told by the descriptor SQLite
+// opened, never by its path afterwards; nothing for a handle that has no such file.
+[[nodiscard]] std::optional<files::FileId> fileOpenedBy(sqlite3* db);
+
+// A process that holds a database file works on that file only: from expectFile for a path (as
+// spelt, made absolute) until the matching forgetFile, every opening of the path as a database, by
+// any connection of the process in any of its modules, refuses another file there before SQLite
+// reads it ("... is no longer the database this program works on"). A path reached by another
+// spelling is not looked at.
+void expectFile(const std::filesystem::path& path, const files::FileId& file);
+void forgetFile(const std::filesystem::path& path, const files::FileId& file);
+
 // What made a call on a handle fail with the result code: what the VFS refused on the way when it
 // refused something, else SQLite's message.
 [[nodiscard]] std::string whyFailed(sqlite3* db, int code);

@@ -14,6 +14,7 @@
 
 #include "platform/ado/provider.hpp"
 #include "platform/files/database_files.hpp"
+#include "platform/files/identity.hpp"
 
 struct sqlite3;
 
@@ -56,14 +57,19 @@ using SqliteFileJudge = std::function<void(const SqliteFileFacts&)>;
 // when it has a SQLite header (nothing when they cannot be read, or a writer keeps readers off).
 [[nodiscard]] SqliteFileFacts sqliteFileFacts(const std::string& path);
 
-// A connection of its own to a database file that has read it. While it lives the file is in use
-// as SQLite counts it (in WAL mode a connection holds a shared lock on the file from its first
-// read until it is closed), so that a replacement waits for it; it keeps no reader or writer
-// waiting. It holds nothing when the file cannot be read.
+// A connection of its own to one database file, at its path, that has read it. While it lives the
+// file is in use as SQLite counts it (in WAL mode a connection holds a shared lock on the file from
+// its first read until it is closed), so that a replacement waits for it; it keeps no reader or
+// writer waiting. And while it lives, every connection of this process at that path (as spelt)
+// opens that file only: another file put at its name is refused before it is read (see
+// sqlite::expectFile). It holds nothing when the file at the path is another or cannot be read.
+// Released once its file was moved from its path, it empties the WAL it kept under the path
+// (folding it into the file held) and removes nothing there, so that a file now at the path does
+// not take the held file's pages for its own.
 class SqliteHold {
   public:
     SqliteHold() = default;
-    explicit SqliteHold(const std::string& path);
+    SqliteHold(const std::string& path, const files::FileId& file);
     ~SqliteHold();
     SqliteHold(SqliteHold&& other) noexcept;
     SqliteHold& operator=(SqliteHold&& other) noexcept;
@@ -71,8 +77,14 @@ class SqliteHold {
     SqliteHold& operator=(const SqliteHold&) = delete;
 
     [[nodiscard]] bool holds() const noexcept { return db_ != nullptr; }
+    // The file held, or that was to be held.
+    [[nodiscard]] const files::FileId& file() const noexcept { return file_; }
 
   private:
+    void release() noexcept;
+
+    std::string path_;  // empty once moved from
+    files::FileId file_;
     sqlite3* db_ = nullptr;
 };
 
@@ -86,7 +98,9 @@ class SqliteHold {
 // is asked what the file is, read through the hold (its mark and tables through the held
 // connection, its names at its path once SQLite confirms that the path still leads to the file
 // it holds): a file it refuses stays as it was, and its error is the replacement's. Returns a hold
-// of target taken as the replacement ends, for a caller that goes on working on it.
+// of the file the replacement filled (told by the descriptor it filled it through, never by the
+// path afterwards), for a caller that goes on working on it: a file put at target once the
+// replacement is done is not that file, and the hold holds nothing.
 // Either way source is gone after; its side files are the caller's, removed with it.
 // A target whose page size differs from source's gets it. A copy that is committed is the
 // replacement even when folding its WAL into the file fails (a full disk): target is the new

@@ -21,6 +21,7 @@
 #include "platform/ado/sqlite_open.hpp"
 #include "platform/ado/sqlite_provider.hpp"
 #include "platform/ado/sqlite_replace_seam.hpp"
+#include "platform/files/database_files.hpp"
 #include "platform/files/held_folder.hpp"
 #include "platform/files/identity.hpp"
 #include "platform/oleaut/text.hpp"
@@ -141,10 +142,14 @@ class ExclusiveHold {
     ExclusiveHold(ExclusiveHold&& other) noexcept
         : path_(std::move(other.path_)),
           target_(std::move(other.target_)),
-          db_(std::exchange(other.db_, nullptr)) {}
+          db_(std::exchange(other.db_, nullptr)),
+          file_(other.file_) {}
     ExclusiveHold& operator=(ExclusiveHold&&) = delete;
     ExclusiveHold(const ExclusiveHold&) = delete;
     ExclusiveHold& operator=(const ExclusiveHold&) = delete;
+
+    // The file held, told by the descriptor SQLite opened.
+    [[nodiscard]] const files::FileId& file() const noexcept { return file_; }
 
     // Puts the whole content of the database source in place of the held file's, in one write
     // transaction of the held handle: a failure or a kill on the way leaves the earlier content.
@@ -167,18 +172,15 @@ class ExclusiveHold {
         sqlite3_close_v2(from);
         if (rc != SQLITE_OK) fail(rc, why);
         reachCopyCommitted();
-        if (otherPageSize) {
-            // Back to WAL, where the file stays whole. SQLite closes the journal as it goes, which
-            // is then empty, or a killed copy's that the hold has rolled back: nobody else can
-            // have it open while the file is held, and it goes.
-            if (run(db_, "PRAGMA journal_mode=WAL") == SQLITE_OK) {
-                ::unlink((path_ + "-journal").c_str());
-            }
-        } else {
-            // Committed, the copy is the replacement: a fold that fails (a full disk) leaves the
-            // file whole through its WAL, which the next connection reads and folds in.
-            (void)foldWal();
-        }
+        // Back in WAL, where the file stays whole: a copy of another page size went through a
+        // rollback journal, and a copy killed before this point left the file in rollback mode.
+        // SQLite closes the journal as it goes, which it keeps in its exclusive mode (emptied), or
+        // a killed copy's that the hold has rolled back: nobody else can have it open while the
+        // file is held, and it goes.
+        if (run(db_, "PRAGMA journal_mode=WAL") == SQLITE_OK) removeJournal();
+        // Committed, the copy is the replacement: a fold that fails (a full disk) leaves the file
+        // whole through its WAL, which the next connection reads and folds in.
+        (void)foldWal();
     }
 
   private:
@@ -202,11 +204,23 @@ class ExclusiveHold {
     bool tryLock() {
         db_ = openOrFail(path_, SQLITE_OPEN_READWRITE, target_);
         const int rc = run(db_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT");
-        if (rc == SQLITE_OK) return true;
+        if (rc == SQLITE_OK) {
+            file_ = sqlite::fileOpenedBy(db_).value_or(files::FileId{});
+            return true;
+        }
         if ((rc & 0xff) != SQLITE_BUSY) fail(rc, messageOf(db_, rc));
         sqlite3_close_v2(db_);
         db_ = nullptr;
         return false;
+    }
+
+    // Removes the held file's journal when it is its own: a regular file of one name (a second
+    // name of a file, or any other kind of file there, is another's).
+    void removeJournal() const {
+        const std::string journal = path_ + "-journal";
+        if (!files::whyNoSideFile(files::lookAt(journal, files::Links::NoFollow))) {
+            ::unlink(journal.c_str());
+        }
     }
 
     // Copies every committed page of the WAL into the main file and empties the WAL: SQLite's
@@ -227,6 +241,7 @@ class ExclusiveHold {
     std::string path_;
     std::string target_;
     sqlite3* db_ = nullptr;
+    files::FileId file_;
 };
 
 // A damaged database file held with SQLite's exclusive lock without reading it as a database:
@@ -269,6 +284,10 @@ class RawHold {
     RawHold& operator=(const RawHold&) = delete;
 
     sqlite3* handle() const noexcept { return db_; }
+    // The file held, told by the descriptor SQLite opened.
+    [[nodiscard]] files::FileId file() const {
+        return sqlite::fileOpenedBy(db_).value_or(files::FileId{});
+    }
 
     // What kept the lock from being taken; empty once held.
     const std::string& error() const noexcept { return error_; }
@@ -314,9 +333,10 @@ class RawHold {
 // header carries source's application id and judge takes it. Its side files go first, so that a
 // kill on the way leaves it damaged and marked, to be written over by the next replacement, never
 // an old WAL or journal to be replayed into the new content; nobody has them open while the file is
-// held.
-void writeOverDamaged(const std::string& source, const std::string& target, const std::string& why,
-                      const SqliteFileJudge& judge, const std::function<void()>& whenInUse) {
+// held. The file written over.
+files::FileId writeOverDamaged(const std::string& source, const std::string& target,
+                               const std::string& why, const SqliteFileJudge& judge,
+                               const std::function<void()>& whenInUse) {
     const std::string damaged = "the file is damaged (" + why + ")";
     RawHold held(target, whenInUse);
     if (!held.error().empty()) failReplace(target, damaged + ": " + held.error());
@@ -329,6 +349,7 @@ void writeOverDamaged(const std::string& source, const std::string& target, cons
     if (const int rc = held.writeOver(source)) {
         failReplace(target, damaged + " and cannot be written over: " + sqlite3_errstr(rc));
     }
+    return held.file();
 }
 
 // Gives source the name target unless a file has it: whether it did. A file system without the
@@ -362,8 +383,11 @@ SqliteHold replaceSqliteDatabase(const std::string& source, const std::string& t
                         pathInQuotes(side.path.string()) + " is there without its database");
         }
     }
+    // The file the caller goes on with is the one filled, told by the descriptor it was filled
+    // through: the source renamed to target, or target itself.
+    files::FileId filled;
     try {
-        const ExclusiveHold whole = ExclusiveHold::tryNow(source, target);
+        filled = ExclusiveHold::tryNow(source, target).file();
     } catch (const Damaged& damaged) {
         failReplace(target,
                     pathInQuotes(source) + ": " + sqlite::reasonAfterNaming(source, damaged.why));
@@ -378,13 +402,16 @@ SqliteHold replaceSqliteDatabase(const std::string& source, const std::string& t
             told = true;
         };
         try {
-            ExclusiveHold::waitFor(target, target, judge, tellOnce).takeContentOf(source);
+            ExclusiveHold held = ExclusiveHold::waitFor(target, target, judge, tellOnce);
+            held.takeContentOf(source);
+            filled = held.file();
         } catch (const Damaged& damaged) {
-            writeOverDamaged(source, target, damaged.why, judge, tellOnce);
+            filled = writeOverDamaged(source, target, damaged.why, judge, tellOnce);
         }
         removeSqliteDatabase(source);
     }
-    return SqliteHold(target);
+    reachPlaced();
+    return SqliteHold(target, filled);
 }
 
 void removeSqliteDatabase(const std::string& path) noexcept {

@@ -33,6 +33,11 @@ Hook& placing() {
     return instance;
 }
 
+Hook& placed() {
+    static Hook instance;
+    return instance;
+}
+
 }  // namespace
 
 ScopedCopyCommittedHook::ScopedCopyCommittedHook(std::function<void()> run) {
@@ -57,6 +62,18 @@ ScopedPlacingHook::~ScopedPlacingHook() {
 
 void reachPlacing() {
     placing().reach();
+}
+
+ScopedPlacedHook::ScopedPlacedHook(std::function<void()> run) {
+    placed().set(std::move(run));
+}
+
+ScopedPlacedHook::~ScopedPlacedHook() {
+    placed().set(nullptr);
+}
+
+void reachPlaced() {
+    placed().reach();
 }
 
 }  // namespace ado

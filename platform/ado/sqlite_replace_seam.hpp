@@ -1,7 +1,8 @@
 #pragma once
 // The replacement's test seams: a hook run as the placing begins, before the target is looked at,
-// and one run once a copy into an existing database is committed and before its WAL is folded
-// into the file. Nothing runs unless a test asks.
+// one run once a copy into an existing database is committed and before its WAL is folded into the
+// file, and one run once the new database is in place, before the replacement holds it. Nothing
+// runs unless a test asks.
 
 #include <functional>
 
@@ -30,5 +31,17 @@ class ScopedPlacingHook {
 
 // Runs the hook set, if any.
 void reachPlacing();
+
+// Runs the hook each time a placing has put the new database in place, while the object lives.
+class ScopedPlacedHook {
+  public:
+    explicit ScopedPlacedHook(std::function<void()> hook);
+    ~ScopedPlacedHook();
+    ScopedPlacedHook(const ScopedPlacedHook&) = delete;
+    ScopedPlacedHook& operator=(const ScopedPlacedHook&) = delete;
+};
+
+// Runs the hook set, if any.
+void reachPlaced();
 
 }  // namespace ado

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -40,10 +42,16 @@ struct Shared {
     sqlite3_vfs* base;
     const char* (*refusal)();
     void (*clearRefusal)();
+    std::optional<files::FileId> (*servedFile)(const sqlite3_file* file);
+    void (*expect)(const std::string& path, const files::FileId& file, bool expected);
 };
 
+Shared& sharedOf(sqlite3_vfs* vfs) {
+    return *static_cast<Shared*>(vfs->pAppData);
+}
+
 sqlite3_vfs* baseOf(sqlite3_vfs* vfs) {
-    return static_cast<Shared*>(vfs->pAppData)->base;
+    return sharedOf(vfs).base;
 }
 
 // What the VFS refused last on this thread. SQLite calls a VFS on the thread of the call that
@@ -94,9 +102,16 @@ int closeServed(sqlite3_file* file) {
     return original->xClose(file);
 }
 
-void serve(sqlite3_file* file, const char* name) {
-    const std::optional<files::FileId> id = files::idAt(name);
-    if (!id || !file->pMethods) return;
+std::optional<files::FileId> servedFile(const sqlite3_file* file) {
+    Served& s = served();
+    std::lock_guard lock(s.mutex);
+    const auto found = s.open.find(file);
+    if (found == s.open.end()) return std::nullopt;
+    return found->second;
+}
+
+void serve(sqlite3_file* file, const files::FileId& id) {
+    if (!file->pMethods) return;
     Served& s = served();
     std::lock_guard lock(s.mutex);
     auto found = std::find_if(s.methods.begin(), s.methods.end(),
@@ -108,7 +123,105 @@ void serve(sqlite3_file* file, const char* name) {
         found = std::prev(s.methods.end());
     }
     file->pMethods = found->second.get();
-    s.open[file] = *id;
+    s.open[file] = id;
+}
+
+// The file a database opened is, told by the descriptor the default VFS opened, never by its path
+// afterwards. The default reaches the system through a table of calls that a VFS may replace: while
+// it opens a database on this thread, its fstat calls are watched, and the last one, which looks
+// at the descriptor it has just opened (or taken again from a connection closed meanwhile) to
+// share its locks with the other connections to that file, tells the file.
+using Fstat = int (*)(int, struct stat*);
+Fstat systemFstat = nullptr;
+thread_local std::optional<files::FileId>* watched = nullptr;
+
+int watchingFstat(int descriptor, struct stat* found) {
+    const int rc = systemFstat(descriptor, found);
+    if (rc == 0 && watched) *watched = files::FileId{found->st_dev, found->st_ino};
+    return rc;
+}
+
+void watchDescriptors(sqlite3_vfs* base) {
+    if (base->iVersion < 3 || !base->xGetSystemCall || !base->xSetSystemCall) return;
+    const auto found = reinterpret_cast<Fstat>(base->xGetSystemCall(base, "fstat"));
+    if (!found || found == watchingFstat) return;
+    systemFstat = found;
+    if (base->xSetSystemCall(base, "fstat", reinterpret_cast<sqlite3_syscall_ptr>(watchingFstat)) !=
+        SQLITE_OK) {
+        systemFstat = nullptr;
+    }
+}
+
+// Opens a database through the default VFS: SQLite's result, with the file opened where it is
+// told.
+int openWatched(sqlite3_vfs* base, const char* name, sqlite3_file* file, int flags, int* outFlags,
+                std::optional<files::FileId>& opened) {
+    watched = systemFstat ? &opened : nullptr;
+    const int rc = base->xOpen(base, name, file, flags, outFlags);
+    watched = nullptr;
+    return rc;
+}
+
+// The files that connections at a path are to open, while a holder of the file expects them
+// there: by the path as the caller spells it, made absolute, each registration counted once.
+struct Expected {
+    std::mutex mutex;
+    std::multimap<std::string, files::FileId> files;
+    std::atomic<bool> any = false;
+};
+
+Expected& expected() {
+    static Expected& instance = *new Expected;  // never destroyed: holds may end at exit
+    return instance;
+}
+
+std::string expectedKey(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    return ec ? path : absolute.string();
+}
+
+void expect(const std::string& path, const files::FileId& file, bool expecting) {
+    Expected& e = expected();
+    std::lock_guard lock(e.mutex);
+    const std::string key = expectedKey(path);
+    if (expecting) {
+        e.files.emplace(key, file);
+    } else {
+        auto [begin, end] = e.files.equal_range(key);
+        const auto found =
+            std::find_if(begin, end, [&](const auto& entry) { return entry.second == file; });
+        if (found != end) e.files.erase(found);
+    }
+    e.any = !e.files.empty();
+}
+
+// What the next database opened on this thread must be: SQLite asks for a database's full path
+// just before it opens it, so that the path as the caller spelt it is looked up there and the
+// files expected kept for the opening of that full path.
+struct Pending {
+    std::string fullPath;
+    std::vector<files::FileId> files;
+};
+thread_local std::optional<Pending> pending;
+
+void noteExpected(const char* path, const char* fullPath) {
+    pending.reset();
+    Expected& e = expected();
+    if (!e.any) return;
+    std::lock_guard lock(e.mutex);
+    auto [begin, end] = e.files.equal_range(expectedKey(path));
+    if (begin == end) return;
+    pending.emplace(Pending{fullPath, {}});
+    for (auto at = begin; at != end; ++at)
+        pending->files.push_back(at->second);
+}
+
+// The files expected of a database opened at its full path; nothing when any may be.
+std::optional<std::vector<files::FileId>> takeExpected(const char* fullPath) {
+    std::optional<Pending> taken = std::exchange(pending, std::nullopt);
+    if (!taken || taken->fullPath != fullPath) return std::nullopt;
+    return std::move(taken->files);
 }
 
 // Whether a name is a side file SQLite may delete of a database the VFS has open.
@@ -236,7 +349,12 @@ int xOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int
         return SQLITE_CANTOPEN;
     }
     sqlite3_vfs* base = baseOf(vfs);
-    const int rc = base->xOpen(base, name, file, flags, outFlags);
+    const bool database = name && (flags & SQLITE_OPEN_MAIN_DB);
+    const std::optional<std::vector<files::FileId>> expectedFiles =
+        database ? takeExpected(name) : std::nullopt;
+    std::optional<files::FileId> opened;
+    const int rc = database ? openWatched(base, name, file, flags, outFlags, opened)
+                            : base->xOpen(base, name, file, flags, outFlags);
     if (rc != SQLITE_OK) return rc;
     if ((flags & SQLITE_OPEN_MAIN_JOURNAL) && recordsSuperJournal(file, vfs->mxPathname)) {
         file->pMethods->xClose(file);
@@ -244,7 +362,22 @@ int xOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int
         refuseSuperJournal(name);
         return SQLITE_CANTOPEN;
     }
-    if (name && (flags & SQLITE_OPEN_MAIN_DB)) serve(file, name);
+    if (!database) return SQLITE_OK;
+    if (!opened) opened = files::idAt(name);
+    std::optional<std::string> why;
+    if (expectedFiles && !opened) {
+        why = " cannot be looked at";
+    } else if (expectedFiles && std::find(expectedFiles->begin(), expectedFiles->end(), *opened) ==
+                                    expectedFiles->end()) {
+        why = " is no longer the database this program works on: another file was put at its name";
+    }
+    if (why) {
+        file->pMethods->xClose(file);
+        file->pMethods = nullptr;
+        refuse(quoted(name) + *why);
+        return SQLITE_CANTOPEN;
+    }
+    if (opened) serve(file, *opened);
     return SQLITE_OK;
 }
 
@@ -279,6 +412,7 @@ int xFullPathname(sqlite3_vfs* vfs, const char* path, int size, char* out) {
         refuse(whyNoFullPath(path));
         return SQLITE_CANTOPEN;
     }
+    noteExpected(path, out);
     return rc;
 }
 
@@ -287,7 +421,8 @@ sqlite3_vfs* registerVfs() {
     sqlite3_vfs* base = sqlite3_vfs_find(nullptr);
     // A copy of the default: the methods not replaced here read neither the VFS nor its pAppData,
     // and the replaced ones pass the default itself to the default's.
-    static Shared shared{base, refusal, clearRefusal};
+    static Shared shared{base, refusal, clearRefusal, servedFile, expect};
+    watchDescriptors(base);
     static sqlite3_vfs own = *base;
     own.pNext = nullptr;
     own.zName = kVfsName;
@@ -322,11 +457,20 @@ std::optional<std::string> whyCannotOpen(const std::filesystem::path& path,
 }
 
 const char* vfsRefusal(sqlite3_vfs* vfs) {
-    return static_cast<Shared*>(vfs->pAppData)->refusal();
+    return sharedOf(vfs).refusal();
 }
 
 void clearVfsRefusal(sqlite3_vfs* vfs) {
-    static_cast<Shared*>(vfs->pAppData)->clearRefusal();
+    sharedOf(vfs).clearRefusal();
+}
+
+std::optional<files::FileId> vfsServedFile(sqlite3_vfs* vfs, const sqlite3_file* file) {
+    return sharedOf(vfs).servedFile(file);
+}
+
+void vfsExpect(sqlite3_vfs* vfs, const std::string& path, const files::FileId& file,
+               bool expected) {
+    sharedOf(vfs).expect(path, file, expected);
 }
 
 }  // namespace ado::sqlite

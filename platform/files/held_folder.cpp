@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 
+#include "platform/files/held_folder_seam.hpp"
 #include "platform/files/real_path.hpp"
 
 namespace files {
@@ -19,7 +20,7 @@ constexpr std::string_view kDescriptorFolder = "/proc/self/fd/";
 
 bool systemReachesDescriptors() {
     static const bool reaches = ::access("/proc/self/fd", X_OK) == 0;
-    return reaches;
+    return reaches && !descriptorPathsWithheld();
 }
 
 // The end of the descriptor's number in a path spelt as reach() spells it, "/proc/self/fd/N...";
@@ -46,7 +47,7 @@ std::optional<HeldFolder> HeldFolder::open(const std::filesystem::path& folder) 
     const std::optional<FileId> id = files::idOf(held.get());
     if (!id) return std::nullopt;
     std::filesystem::path taken = realPath(named).value_or(std::filesystem::absolute(named));
-    return HeldFolder(std::move(held), *id, std::move(taken));
+    return HeldFolder(std::move(held), *id, std::move(taken), systemReachesDescriptors());
 }
 
 std::optional<HeldFolder> HeldFolder::ofFile(const std::filesystem::path& file) {
@@ -54,7 +55,7 @@ std::optional<HeldFolder> HeldFolder::ofFile(const std::filesystem::path& file) 
 }
 
 std::filesystem::path HeldFolder::reach(std::string_view name) const {
-    if (!systemReachesDescriptors()) return taken_ / name;
+    if (!byDescriptor_) return taken_ / name;
     return std::filesystem::path(std::string(kDescriptorFolder) +
                                  std::to_string(descriptor_.get())) /
            name;
@@ -81,6 +82,10 @@ int HeldFolder::absence(std::string_view name) const noexcept {
     if (::fstatat(descriptor_.get(), named.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0)
         return EEXIST;
     return errno == ENOENT ? 0 : errno;
+}
+
+bool HeldFolder::reachLeadsHere() const noexcept {
+    return byDescriptor_ || isAt(taken_);
 }
 
 bool HeldFolder::isAt(const std::filesystem::path& folder) const noexcept {

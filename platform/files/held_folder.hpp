@@ -25,8 +25,12 @@ class HeldFolder {
 
     // A path to a name in the held folder that leads there whatever the folder's path has become,
     // for the system's calls and for SQLite; never shown to a user (see shownPath). Where the
-    // system has no /proc, the folder's real path when it was taken.
+    // system has no /proc/self/fd, the folder's real path when it was taken, which leads there
+    // only as long as reachLeadsHere().
     [[nodiscard]] std::filesystem::path reach(std::string_view name) const;
+    // Whether reach() leads into the held folder: always through the descriptor; by the path
+    // taken, while that path leads to the folder held.
+    [[nodiscard]] bool reachLeadsHere() const noexcept;
 
     // The file at a name in the folder, its last name not followed; nothing when there is none.
     [[nodiscard]] std::optional<FileId> idOf(std::string_view name) const noexcept;
@@ -43,12 +47,16 @@ class HeldFolder {
     [[nodiscard]] bool isAt(const std::filesystem::path& folder) const noexcept;
 
   private:
-    HeldFolder(Descriptor descriptor, FileId id, std::filesystem::path taken)
-        : descriptor_(std::move(descriptor)), id_(id), taken_(std::move(taken)) {}
+    HeldFolder(Descriptor descriptor, FileId id, std::filesystem::path taken, bool byDescriptor)
+        : descriptor_(std::move(descriptor)),
+          id_(id),
+          taken_(std::move(taken)),
+          byDescriptor_(byDescriptor) {}
 
     Descriptor descriptor_;
     FileId id_;
     std::filesystem::path taken_;  // the folder's real path when it was taken
+    bool byDescriptor_;            // whether reach() goes through /proc/self/fd
 };
 
 // Whether a path reaches a name through a held folder, as reach() spells it where the system has

@@ -45,10 +45,18 @@ class KalvikCommand : public ::testing::Test {
     // How long a run may take before it counts as hung: generous, for a busy machine.
     static constexpr std::chrono::seconds kPatience{300};
 
+    // How a run is started: the program (the kalvik command unless named), after a launcher when
+    // given, killed past its patience.
+    struct Launch {
+        std::chrono::seconds patience = kPatience;
+        std::string launcher;
+        std::string program = KALVIK_HOST_FILE;
+    };
+
     // A run killed at its deadline has status -1, and says so after its standard error.
-    Outcome run(const std::vector<std::string>& words, std::chrono::seconds patience = kPatience) {
-        std::string command =
-            "KALVIK_REGISTRY='" + registry.string() + "' exec '" KALVIK_HOST_FILE "'";
+    Outcome run(const std::vector<std::string>& words, const Launch& launch) {
+        std::string command = "KALVIK_REGISTRY='" + registry.string() + "' exec " +
+                              launch.launcher + " '" + launch.program + "'";
         for (const std::string& word : words)
             command += " '" + word + "'";
         const auto out = folder.path() / "out", err = folder.path() / "err";
@@ -57,14 +65,15 @@ class KalvikCommand : public ::testing::Test {
         char* argv[] = {shell.data(), option.data(), command.data(), nullptr};
         pid_t pid = -1;
         if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, argv, environ) != 0) return {-1, "", ""};
-        const std::optional<int> status = testing_support::waitWithin(pid, patience);
+        const std::optional<int> status = testing_support::waitWithin(pid, launch.patience);
         Outcome outcome{status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1,
                         testing_support::fileContents(out), testing_support::fileContents(err)};
         if (!status)
             outcome.err +=
-                "(still running after " + std::to_string(patience.count()) + " s: killed)";
+                "(still running after " + std::to_string(launch.patience.count()) + " s: killed)";
         return outcome;
     }
+    Outcome run(const std::vector<std::string>& words) { return run(words, Launch{}); }
 
     // Runs each case with `prefix` before its words ("call", a class).
     void expectOutcomes(const std::vector<std::string>& prefix, std::span<const Expected> cases) {

@@ -172,4 +172,40 @@ TEST_F(KalvikCommand, AMissingLibraryIsAClearError) {
                                   missing + " is missing\n");
 }
 
+// Without /proc, a command that needs its program's folder ends with one error line and its usual
+// failure exit, never an abort. Run in a mount namespace of its own whose /proc is an empty
+// folder, where the system lets the test make one.
+TEST_F(KalvikCommand, WithoutProcACommandEndsWithOneErrorLine) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer finds its program's stack through /proc";
+#endif
+    if (std::system("unshare -m true 2>/dev/null") != 0) {
+        GTEST_SKIP() << "the system lets this test make no mount namespace";
+    }
+    const std::string withoutProc =
+        "unshare -m sh -c 'mount -t tmpfs none /proc && exec \"$0\" \"$@\"'";
+    const std::string noProgramFolder =
+        "cannot find the folder of this program: /proc/self/exe cannot be read (No such file or "
+        "directory); the system's /proc is not mounted\n";
+    const std::string database = (folder.path() / "d.db").string();
+    const struct {
+        std::vector<std::string> words;
+        std::string program;
+        std::string err;
+    } cases[] = {
+        {{"register"}, KALVIK_HOST_FILE, "error: " + noProgramFolder},
+        {{"unregister"}, KALVIK_HOST_FILE, "error: " + noProgramFolder},
+        {{"demo", "--db", database}, KALVIK_HOST_FILE, "error: " + noProgramFolder},
+        {{(folder.path() / "tree").string()},
+         KALVIK_DEMO_TREE_FILE,
+         "vendrel-demo-tree: " + noProgramFolder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.words));
+        const Outcome outcome = run(c.words, {kPatience, withoutProc, c.program});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.err, c.err);
+    }
+}
+
 }  // namespace

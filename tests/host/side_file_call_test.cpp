@@ -48,7 +48,7 @@ TEST_F(KalvikCommand, ASideFileThatIsNoRegularFileOfOneNameIsRefusedAtOnce) {
         } else {
             fs::create_hard_link(notes, side);
         }
-        const Outcome refused = run(call, kRefusalPatience);
+        const Outcome refused = run(call, {kRefusalPatience, "", KALVIK_HOST_FILE});
         EXPECT_EQ(refused.status, 1);
         EXPECT_EQ(refused.err, "error -2147467259: cannot open database \"" + database.string() +
                                    "\": \"" + side.string() + "\" " + c.what +
@@ -57,7 +57,7 @@ TEST_F(KalvikCommand, ASideFileThatIsNoRegularFileOfOneNameIsRefusedAtOnce) {
         EXPECT_TRUE(testing_support::fileContents(notes) == notesText);
         fs::remove(side);
     }
-    const Outcome written = run(call, kRefusalPatience);
+    const Outcome written = run(call, {kRefusalPatience, "", KALVIK_HOST_FILE});
     EXPECT_EQ(written.status, 0) << written.err;
 }
 

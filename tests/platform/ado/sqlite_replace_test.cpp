@@ -307,19 +307,22 @@ TEST(SqliteReplace, ADamagedTargetIsWrittenOverWhenItsHeaderCarriesTheSourcesMar
     }
 }
 
+// A database holding "old" in WAL mode, its pages of 8,192 bytes (twice SQLite's default).
+void makeDatabaseOfLargePages(const fs::path& path) {
+    makeDatabase(path, "old");
+    RawConnection connection(path);
+    ASSERT_EQ(connection.exec("PRAGMA journal_mode=DELETE; PRAGMA page_size=8192; VACUUM; "
+                              "PRAGMA journal_mode=WAL"),
+              SQLITE_OK);
+}
+
 // A backup into a WAL database cannot change its page size: the copy goes through a rollback
 // journal, which is gone after.
 TEST(SqliteReplace, ATargetOfAnotherPageSizeGetsTheSources) {
     TemporaryDirectory folder;
     const fs::path target = folder.path() / "target.db";
     const fs::path source = folder.path() / "source.db";
-    makeDatabase(target, "old");
-    {
-        RawConnection connection(target);
-        ASSERT_EQ(connection.exec("PRAGMA journal_mode=DELETE; PRAGMA page_size=8192; VACUUM; "
-                                  "PRAGMA journal_mode=WAL"),
-                  SQLITE_OK);
-    }
+    makeDatabaseOfLargePages(target);
     ASSERT_EQ(valueAt(target, "PRAGMA page_size"), "8192");
     makeDatabase(source, "new");
     const std::string sourcePageSize = valueAt(source, "PRAGMA page_size");
@@ -359,6 +362,35 @@ TEST(SqliteReplace, TheJournalOfAKilledCopyIsRemovedByTheReplacementThatRollsItB
     EXPECT_FALSE(fs::exists(target.string() + "-journal"));
     EXPECT_EQ(valueAt(target), "new");
     EXPECT_EQ(valueAt(target, "PRAGMA integrity_check"), "ok");
+}
+
+// A copy of another page size killed once committed, before the file is back in WAL, leaves the
+// file in rollback mode with the journal SQLite keeps in its exclusive mode: the next replacement,
+// the page sizes now the same, removes it while it holds the file.
+TEST(SqliteReplace, TheJournalOfACopyKilledBeforeTheFileIsBackInWalIsRemovedByTheNext) {
+    TemporaryDirectory folder;
+    const fs::path target = folder.path() / "target.db";
+    const fs::path journal = target.string() + "-journal";
+    const fs::path source = folder.path() / "source.db";
+    makeDatabaseOfLargePages(target);
+    makeLongDatabase(source);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const ado::ScopedCopyCommittedHook killed([] { ::_exit(0); });
+        ado::replaceSqliteDatabase(source.string(), target.string(), takeAny);
+        ::_exit(1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(fs::exists(journal));
+    ado::removeSqliteDatabase(source.string());
+    makeDatabase(source, "newer");
+    ado::replaceSqliteDatabase(source.string(), target.string(), takeAny);
+    EXPECT_FALSE(fs::exists(journal));
+    EXPECT_EQ(valueAt(target), "newer");
+    EXPECT_EQ(valueAt(target, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(valueAt(target, "PRAGMA journal_mode"), "wal");
 }
 
 // Side files without their database would be read as the new database's: the replacement fails
