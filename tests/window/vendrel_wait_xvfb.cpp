@@ -1,10 +1,15 @@
 // The installer's window while it waits for the server: drawn, with the wait cursor, the user's
-// input dropped, and a close asked for meanwhile done once the reaction has ended.
+// input dropped, and a close asked for meanwhile done once the reaction has ended; and what a
+// restore that the server could not answer leaves.
 
 #include "installer/form1/form1.hpp"
+#include "platform/sqlserver/driver_test_seam.hpp"
+#include "platform/sqlserver/server_errors.hpp"
 #include "platform/ui/message_box.hpp"
 #include "platform/ui/mode.hpp"
+#include "tests/support/case_names.hpp"
 #include "tests/support/demo_server.hpp"
+#include "tests/support/form1_controls.hpp"
 #include "tests/support/temporary_directory.hpp"
 #include "tests/window/screenshot.hpp"
 #include "tests/window/waiting.hpp"
@@ -28,7 +33,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const std::string kFailed = "Не удалось восстановить базу данных Virsel_Demo на сервере Srv1:\n";
+const std::string kTimeout = "Query timeout expired";
 const std::string kRestored = "База данных Virsel_Demo была успешно восстановлена на сервере Srv1!";
+// The controls that take input once the backup has been read.
+const std::string kBackupRead =
+    "SSTab1 Text2 Text5 Command7 Text3 Command3 Text4 Command4 Command6 Combo1 Text6 Command1";
+
 // Asks the window to close, as a window manager's close button does, and waits until the display
 // has sent the request back.
 void closeWindow(Fl_Window* window) {
@@ -41,6 +52,15 @@ void closeWindow(Fl_Window* window) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(fl_display, fl_xid(window), False, NoEventMask, &event);
     XSync(fl_display, False);
+}
+
+// The controls that take input, named in the window's order.
+std::string enabledControls(const vendrel::Form1& f) {
+    std::string names;
+    for (const auto& [name, control] : testing_support::namedControls(f)) {
+        if (control->Enabled()) names += (names.empty() ? "" : " ") + std::string(name);
+    }
+    return names;
 }
 
 // The installer's window over the demonstration server, shown and past its server check.
@@ -116,6 +136,72 @@ TEST_F(VendrelWaitingAnswered, ShowsTheWaitCursorDropsClicksAndClosesAfterTheRea
     EXPECT_EQ(form1.SSTab1.Tab(), 0) << "the click on a tab caption during the wait";
     EXPECT_EQ(form1.Combo1.Text(), "Virsel_Demo");
 }
+
+// A restore the server could not answer, another program holding its catalogue: one box, with the
+// Russian first line, for the press; the name's re-check, failing too, leaves the data and log
+// paths given and the restore open, the focus on the restore button, and once the catalogue is
+// free the next press restores there. The statements' time is cut to a second.
+struct StoppedRestore {
+    const char* what;
+    bool heldFromThePress;  // else from the press's box on
+    std::optional<sqlserver::Fault> restoreFault;
+};
+
+void PrintTo(const StoppedRestore& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class VendrelStoppedRestore : public VendrelWaitingAnswered,
+                              public ::testing::WithParamInterface<StoppedRestore> {};
+
+TEST_P(VendrelStoppedRestore, KeepsThePathsGivenWhenTheServerCannotRecheck) {
+    const StoppedRestore& c = GetParam();
+    const fs::path folder = temporary.path() / "u2";
+    fs::create_directories(folder);
+    const std::string data = (folder / "V.mdf").string();
+    const std::string log = (folder / "V.ldf").string();
+    form1.Text3.setText(data);
+    form1.Text4.setText(log);
+    std::optional<HeldCatalogue> held;
+    const auto hold = [&] {
+        if (!held) held.emplace(demo.serverFolder() / "master.mdf");
+        form1.SqlConnection->CommandTimeout(1);
+    };
+    if (c.heldFromThePress) hold();
+    onBox = hold;
+    std::optional<sqlserver::ScopedFault> fault;
+    if (c.restoreFault) fault.emplace(sqlserver::StatementKind::Restore, *c.restoreFault);
+
+    clickButton("Restore database");
+    onBox = nullptr;
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].starts_with(kFailed + kTimeout)) << boxes[0];
+    EXPECT_EQ(enabledControls(form1), kBackupRead);
+    EXPECT_EQ(testing_support::activeControl(form1), "Command6");
+    press(window, "Shift+Tab");
+    EXPECT_EQ(testing_support::activeControl(form1), "Command4") << "Shift+Tab";
+    press(window, "Tab");
+
+    held.reset();
+    fault.reset();
+    settle();
+    EXPECT_EQ(form1.Text3.Text(), data);
+    EXPECT_EQ(form1.Text4.Text(), log);
+    EXPECT_EQ(enabledControls(form1), kBackupRead);
+
+    boxes.clear();
+    clickButton("Restore database");
+    EXPECT_EQ(boxes, std::vector<std::string>{kRestored});
+    EXPECT_TRUE(fs::exists(data));
+    EXPECT_TRUE(fs::exists(log));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VendrelWaiting, VendrelStoppedRestore,
+    ::testing::Values(StoppedRestore{"the checks wait past their time", true, std::nullopt},
+                      StoppedRestore{"the restore statement past its time", false,
+                                     sqlserver::Fault{sqlserver::timeoutError(), {}}}),
+    kalvik::test::NamedByPrinting{});
 
 }  // namespace
 }  // namespace window_tests
