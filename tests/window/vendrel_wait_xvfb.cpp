@@ -1,6 +1,7 @@
-// The installer's window while it waits for the server: drawn, with the wait cursor, the user's
-// input dropped, and a close asked for meanwhile done once the reaction has ended; and what a
-// restore that the server could not answer leaves.
+// The installer's window while it waits for the server: drawn, with the wait cursor whatever takes
+// the focus meanwhile, clicks dropped, keys typed into a field kept for it, a close asked for
+// meanwhile done once the reaction has ended; and what a restore that the server could not answer
+// leaves.
 
 #include "installer/form1/form1.hpp"
 #include "platform/sqlserver/driver_test_seam.hpp"
@@ -19,11 +20,14 @@
 #include <gtest/gtest.h>
 
 #include <FL/Fl.H>
+#include <FL/Fl_Input.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +65,21 @@ std::string enabledControls(const vendrel::Form1& f) {
         if (control->Enabled()) names += (names.empty() ? "" : " ") + std::string(name);
     }
     return names;
+}
+
+// The text field of the window showing a text; null when none does.
+Fl_Input* fieldShowing(Fl_Window* window, const std::string& text) {
+    return static_cast<Fl_Input*>(findWidget(window, [&text](Fl_Widget* w) {
+        const auto* input = dynamic_cast<Fl_Input*>(w);
+        return input != nullptr && input->value() == text;
+    }));
+}
+
+Fl_Window* windowTitled(const char* title) {
+    for (Fl_Window* w = Fl::first_window(); w != nullptr; w = Fl::next_window(w)) {
+        if (w->label() != nullptr && std::string(w->label()) == title && w->visible()) return w;
+    }
+    return nullptr;
 }
 
 // The installer's window over the demonstration server, shown and past its server check.
@@ -137,6 +156,97 @@ TEST_F(VendrelWaitingAnswered, ShowsTheWaitCursorDropsClicksAndClosesAfterTheRea
     EXPECT_EQ(form1.Combo1.Text(), "Virsel_Demo");
 }
 
+// The wait cursor stays until the wait ends, the pointer over a text field, when the window gets
+// the focus back: a box closed over the field by its OK just before the wait (the name's re-check
+// after a stopped restore), or a window that covered it during the wait gone.
+TEST_F(VendrelWaiting, KeepsTheWaitCursorWhenTheFocusComesBackOverAField) {
+    ui::ScopedResponder realBoxes{ui::Responder{}};
+    Fl_Input* name = fieldShowing(window, "Virsel_Demo");
+    ASSERT_NE(name, nullptr);
+    pointAt(*name);
+    settle();
+    const ReadyCursors ready = readyCursors(*window);
+    std::optional<HeldCatalogue> held;
+    std::optional<Cursor> seen;  // once the focus has come back, during the wait
+    const auto lookOnceQuiet = [&] {
+        if (!displayQuiet()) return false;
+        seen = cursorShown();
+        savePng(grabScreen(), "vendrel_waiting_focus_back");
+        held->release();
+        return true;
+    };
+    // The box that tells the restored database.
+    const auto answerBox = [] {
+        Fl_Window* box = windowTitled("Vendrel");
+        if (box == nullptr) return false;
+        clickOn(box, *buttonCaptioned(box, "OK"));
+        return true;
+    };
+    const struct {
+        const char* what;
+        std::function<std::vector<UserSteps::Step>()> steps;
+    } cases[] = {
+        {"a box closed over the field",
+         [&]() -> std::vector<UserSteps::Step> {
+             // The data file taken: the restore stops with a box at once.
+             std::ofstream(form1.Text3.Text()) << "x";
+             return {
+                 [&] {
+                     Fl_Window* box = windowTitled("Vendrel");
+                     if (box == nullptr) return false;
+                     held.emplace(demo.serverFolder() / "master.mdf");
+                     // The box's OK under the pointer, over the field.
+                     Fl_Widget* ok = buttonCaptioned(box, "OK");
+                     box->position(window->x() + name->x() + name->w() / 2 - ok->x() - ok->w() / 2,
+                                   window->y() + name->y() + name->h() / 2 - ok->y() - ok->h() / 2);
+                     return true;
+                 },
+                 [&] {
+                     Fl_Window* box = windowTitled("Vendrel");
+                     if (!displayQuiet()) return false;
+                     clickOn(box, *buttonCaptioned(box, "OK"));
+                     return true;
+                 },
+                 [&] {
+                     if (windowTitled("Vendrel") != nullptr || !displayQuiet()) return false;
+                     // As a window manager does, the focus back to the window.
+                     XSetInputFocus(fl_display, fl_xid(window), RevertToPointerRoot, CurrentTime);
+                     return true;
+                 },
+                 lookOnceQuiet};
+         }},
+        {"a window over the field gone",
+         [&]() -> std::vector<UserSteps::Step> {
+             held.emplace(demo.serverFolder() / "master.mdf");
+             auto cover = std::make_shared<std::optional<ForeignWindow>>();
+             return {[&, cover] {
+                         if (ready.shown(cursorShown())) return false;
+                         cover->emplace(window->x() + name->x(), window->y() + name->y() - 20,
+                                        name->w(), name->h() + 40);
+                         return true;
+                     },
+                     [cover] {
+                         if (!displayQuiet()) return false;
+                         cover->reset();
+                         return true;
+                     },
+                     lookOnceQuiet, answerBox};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        held.reset();
+        seen.reset();
+        UserSteps user(c.steps());
+        clickButton("Restore database");
+        ASSERT_TRUE(user.finished()) << "stopped before step " << user.done() + 1;
+        EXPECT_FALSE(ready.shown(*seen)) << "a ready cursor once the focus came back";
+        held.reset();
+        settle();
+        fs::remove(form1.Text3.Text());
+    }
+}
+
 // A restore the server could not answer, another program holding its catalogue: one box, with the
 // Russian first line, for the press; the name's re-check, failing too, leaves the data and log
 // paths given and the restore open, the focus on the restore button, and once the catalogue is
@@ -202,6 +312,40 @@ INSTANTIATE_TEST_SUITE_P(
                       StoppedRestore{"the restore statement past its time", false,
                                      sqlserver::Fault{sqlserver::timeoutError(), {}}}),
     kalvik::test::NamedByPrinting{});
+
+// Keys typed into the name field while its check waits are handed to it once the wait is over, in
+// order, each running the name's reaction; a click meanwhile is still dropped.
+TEST_F(VendrelWaitingAnswered, KeysTypedIntoAFieldDuringAWaitReachItAfterwards) {
+    Fl_Input* name = fieldShowing(window, "Virsel_Demo");
+    ASSERT_NE(name, nullptr);
+    Fl::focus(name);
+    name->value("");
+    name->do_callback();
+    const ReadyCursors ready = readyCursors(*window);
+    std::optional<HeldCatalogue> held(std::in_place, demo.serverFolder() / "master.mdf");
+    sqlserver::StatementLog log;
+    UserSteps user({[&] {
+        if (ready.shown(cursorShown())) return false;
+        typeText(window, "9");
+        EXPECT_TRUE(clickTab(window, "Присоединить АРМы"));
+        typeText(window, "!");
+        held->release();
+        return true;
+    }});
+    typeText(window, "V");
+    ASSERT_TRUE(turnUntil([&] { return form1.Text2.Text() == "V9!"; }))
+        << form1.Text2.Text() << " after " << user.done() << " steps";
+    settle();
+    const std::string bak = demo.backup();
+    const std::string backupRead = "RESTORE FILELISTONLY FROM DISK = '" + bak + "' WITH FILE=1; ";
+    EXPECT_EQ(log.texts(), (std::vector<std::string>{
+                               "select * from sys.databases where (name = 'V')", backupRead,
+                               "select * from sys.databases where (name = 'V9')", backupRead,
+                               "select * from sys.databases where (name = 'V9!')", backupRead}));
+    EXPECT_EQ(form1.Text3.Text(), demo.programFolder() + "/BD/V9!.mdf");
+    EXPECT_EQ(form1.SSTab1.Tab(), 0) << "the click on a tab caption during the wait";
+    EXPECT_TRUE(boxes.empty());
+}
 
 }  // namespace
 }  // namespace window_tests
