@@ -3,14 +3,17 @@
 // meanwhile done once the reaction has ended; and what a restore that the server could not answer
 // leaves.
 
+#include "installer/demo_tree/tree.hpp"
 #include "installer/form1/form1.hpp"
 #include "platform/sqlserver/driver_test_seam.hpp"
 #include "platform/sqlserver/server_errors.hpp"
 #include "platform/ui/message_box.hpp"
 #include "platform/ui/mode.hpp"
+#include "platform/wsh/shell.hpp"
 #include "tests/support/case_names.hpp"
 #include "tests/support/demo_server.hpp"
 #include "tests/support/form1_controls.hpp"
+#include "tests/support/relink_server.hpp"
 #include "tests/support/temporary_directory.hpp"
 #include "tests/window/screenshot.hpp"
 #include "tests/window/waiting.hpp"
@@ -345,6 +348,51 @@ TEST_F(VendrelWaitingAnswered, KeysTypedIntoAFieldDuringAWaitReachItAfterwards) 
     EXPECT_EQ(form1.Text3.Text(), demo.programFolder() + "/BD/V9!.mdf");
     EXPECT_EQ(form1.SSTab1.Tab(), 0) << "the click on a tab caption during the wait";
     EXPECT_TRUE(boxes.empty());
+}
+
+// The relinking waits for the server as every other wait does: with the wait cursor, the window
+// drawn.
+TEST(VendrelRelinkWaiting, ShowsTheWaitCursorWhileItWaitsForTheServer) {
+    ui::ScopedMode windowMode{ui::Mode::Window};
+    testing_support::TemporaryDirectory temporary;
+    testing_support::RelinkServer server(temporary.path());
+    fs::create_directories(temporary.path() / "MDB");
+    vendrel::demo_tree::writeWorkstationFile(temporary.path() / "MDB/Dog.mdb", "Dog");
+    fs::create_directories(temporary.path() / "tmp");
+    testing_support::ScopedEnvironment temp{"TEMP", (temporary.path() / "tmp").string()};
+    wsh::setScriptHost("/bin/true");
+    std::vector<std::string> boxes;
+    ui::ScopedResponder responder([&](const ui::MessageBoxRequest& request) {
+        boxes.push_back(request.text);
+        return ui::Answer::Ok;
+    });
+    vendrel::Form1 form1((temporary.path() / "app").string());
+    form1.form.show();
+    form1.Text1.setText(testing_support::RelinkServer::kServer);
+    form1.Command5.click();
+    form1.Combo1.setText(testing_support::RelinkServer::kDatabase);
+    form1.Text6.setText((temporary.path() / "MDB/").string());
+    form1.SSTab1.setTab(1);
+    settle();
+    Fl_Window* window = Fl::first_window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(form1.Command8.Enabled());
+    XWarpPointer(fl_display, 0, fl_xid(window), 0, 0, 0, 0, 3, 3);
+    settle();
+    const ReadyCursors ready = readyCursors(*window);
+    std::optional<HeldCatalogue> held(std::in_place, temporary.path() / "servers/Srv1/master.mdf");
+    UserSteps user({[&] {
+        if (ready.shown(cursorShown())) return false;
+        savePng(grabScreen(), "vendrel_relink_waiting");
+        held->release();
+        return true;
+    }});
+    Fl_Widget* relink = buttonCaptioned(window, "Присоединить mdb");
+    ASSERT_NE(relink, nullptr);
+    clickOn(window, *relink);
+    EXPECT_TRUE(user.finished()) << "no wait cursor while the relinking waited";
+    EXPECT_EQ(boxes, std::vector<std::string>{"Успешно присоединено 1 АРМа!"});
+    form1.form.unload();
 }
 
 }  // namespace
