@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace vendrel {
 
@@ -84,18 +85,25 @@ class Form1 {
     void checkServer();
     void listDatabases();
     void linkChosenDatabase();
-    // Where the name's check and the backup's reading leave the restore's data and log paths: in
-    // the data folder under the database's name, or as they are.
-    enum class Targets { Default, Kept };
-    // The name's check with its handling, as Text2_Change runs it.
-    void recheckName(Targets targets);
-    void checkRestoreName(Targets targets);
-    void readBackup(Targets targets);
-    // The restore up to the new database's choice; a taken name or path or a failing restore
-    // statement stops it with a message. Whether it restored.
+    // The name's check: a free name opens the backup path and reads the backup, the restore's
+    // paths going to the data folder under the name; any other closes the restore. A failing
+    // statement of the name's query comes out of it.
+    void checkRestoreName();
+    // The backup's reading, the restore's paths going to the data folder under the name; a
+    // failure closes the paths silently.
+    void readBackup();
+    // What the server says of the name to restore; a failing statement comes out of it.
+    enum class NameState { LeavesFolder, Taken, Free };
+    [[nodiscard]] NameState lookUpName();
+    // The backup's logical file names, the data file's first; a failing statement comes out.
+    [[nodiscard]] std::pair<std::string, std::string> backupFileNames();
+    // The restore up to the new database's choice; a taken name or path stops it with a message,
+    // a failing statement comes out of it. Whether it restored.
     [[nodiscard]] bool restoreIfFree();
     [[nodiscard]] bool pathIsFree(const std::string& path);
-    [[nodiscard]] bool runRestore();
+    void runRestore();
+    // The name's check after a press: see restore.cpp.
+    void recheckAfterPress(bool restored);
 
     // A new SqlConnection on ConnectionText, opened.
     void openConnection();
@@ -104,6 +112,8 @@ class Form1 {
     std::shared_ptr<ado::Recordset> send(std::string text);
     // Sends a statement and tells whether its result holds a row; the result is closed.
     [[nodiscard]] bool returnsRows(std::string text);
+    // Enables the backup path and its button.
+    void enableBackupPath();
     // Enables or disables the restore's path fields, their buttons and the restore button.
     void enableRestorePaths(bool enabled);
     // Disables what a taken database name closes: the backup path, the restore's paths, their

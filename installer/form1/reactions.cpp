@@ -10,6 +10,8 @@
 
 #include <exception>
 #include <initializer_list>
+#include <tuple>
+#include <utility>
 
 namespace vendrel {
 namespace {
@@ -56,40 +58,42 @@ void Form1::enableRestorePaths(bool enabled) {
     setEnabled({&Text3, &Text4, &Command3, &Command4, &Command6}, enabled);
 }
 
+void Form1::enableBackupPath() {
+    setEnabled({&Text5, &Command7}, true);
+}
+
 void Form1::closeRestore() {
     setEnabled({&Text5, &Command7}, false);
     enableRestorePaths(false);
 }
 
 // The name of the database to restore: a free name opens the backup path, a taken one closes the
-// restore. Kept as found: it runs whether or not the server check found the rights.
+// restore; a failing statement closes it too and is told. Kept as found: it runs whether or not the
+// server check found the rights.
 void Form1::Text2_Change() {
-    recheckName(Targets::Default);
-}
-
-void Form1::recheckName(Targets targets) {
     try {
-        checkRestoreName(targets);
+        checkRestoreName();
     } catch (const std::exception& failure) {
         closeRestore();
         showBox(failure.what());
     }
 }
 
-void Form1::checkRestoreName(Targets targets) {
+void Form1::checkRestoreName() {
     if (!connected()) return;
-    // The data and log files take the name in the data folder: a name that would put them
-    // elsewhere closes the restore, silently while it is typed; leaving the field tells why.
-    if (!filesStayInDataFolder(AppFolder, Text2.Text())) {
+    if (lookUpName() != NameState::Free) {
         closeRestore();
         return;
     }
-    if (returnsRows(databaseQuery(Text2.Text()))) {
-        closeRestore();
-        return;
-    }
-    setEnabled({&Text5, &Command7}, true);
-    readBackup(targets);
+    enableBackupPath();
+    readBackup();
+}
+
+// The data and log files take the name in the data folder: a name that would put them elsewhere
+// closes the restore, silently while it is typed; leaving the field tells why.
+Form1::NameState Form1::lookUpName() {
+    if (!filesStayInDataFolder(AppFolder, Text2.Text())) return NameState::LeavesFolder;
+    return returnsRows(databaseQuery(Text2.Text())) ? NameState::Taken : NameState::Free;
 }
 
 // Leaving the name field tells why a name closed the restore, once for each name refused.
@@ -131,27 +135,30 @@ void Form1::linkChosenDatabase() {
 // the restore's paths without a message. Kept as found: the backup is read at every change of the
 // path, each keystroke included.
 void Form1::Text5_Change() {
-    readBackup(Targets::Default);
+    readBackup();
 }
 
-void Form1::readBackup(Targets targets) {
+void Form1::readBackup() {
     try {
-        if (targets == Targets::Default) {
-            // The data and log files go to the data folder under the database's name.
-            Text3.setText(restoredFilePath(AppFolder, Text2.Text(), ".mdf"));
-            Text4.setText(restoredFilePath(AppFolder, Text2.Text(), ".ldf"));
-        }
-        const std::shared_ptr<ado::Recordset> files = send(fileListQuery(Text5.Text()));
-        // The backup lists its data file first and its log file second.
-        files->MoveFirst();
-        LogicalDataName = oleaut::CStr(files->Fields()("LogicalName").Value());
-        files->MoveNext();
-        LogicalLogName = oleaut::CStr(files->Fields()("LogicalName").Value());
-        files->Close();
+        // The data and log files go to the data folder under the database's name.
+        Text3.setText(restoredFilePath(AppFolder, Text2.Text(), ".mdf"));
+        Text4.setText(restoredFilePath(AppFolder, Text2.Text(), ".ldf"));
+        std::tie(LogicalDataName, LogicalLogName) = backupFileNames();
         enableRestorePaths(true);
     } catch (const std::exception&) {
         enableRestorePaths(false);
     }
+}
+
+std::pair<std::string, std::string> Form1::backupFileNames() {
+    const std::shared_ptr<ado::Recordset> files = send(fileListQuery(Text5.Text()));
+    // The backup lists its data file first and its log file second.
+    files->MoveFirst();
+    std::string data = oleaut::CStr(files->Fields()("LogicalName").Value());
+    files->MoveNext();
+    std::string log = oleaut::CStr(files->Fields()("LogicalName").Value());
+    files->Close();
+    return {std::move(data), std::move(log)};
 }
 
 }  // namespace vendrel

@@ -39,18 +39,7 @@ void showFailure(const std::exception& failure) {
     ui::messageBox({.text = failureText(failure), .title = kFailureTitle});
 }
 
-// Runs a step; a failure shows its box. Tells whether the step succeeded.
-bool step(const std::function<void()>& action) {
-    try {
-        action();
-        return true;
-    } catch (const std::exception& failure) {
-        showFailure(failure);
-        return false;
-    }
-}
-
-// Clears both progress lines when the file is done, however that ends.
+// Clears both progress lines when the file is done, however that ends; runs the file's steps.
 class ProgressLines {
   public:
     ProgressLines(const RelinkProgress& progress, const std::string& file) : progress_(progress) {
@@ -68,6 +57,22 @@ class ProgressLines {
     void show(const std::string& line) {
         progress_.tableLine.setCaption(line);
         progress_.redraw();
+    }
+
+    // Runs a step of the file or the server while the window waits for it (it touches neither the
+    // window nor its labels); a failure shows its box. Tells whether the step succeeded.
+    bool step(const std::function<void()>& action) {
+        try {
+            if (progress_.wait) {
+                progress_.wait(action);
+            } else {
+                action();
+            }
+            return true;
+        } catch (const std::exception& failure) {
+            showFailure(failure);
+            return false;
+        }
     }
 
   private:
@@ -109,7 +114,7 @@ std::vector<LinkRow> readServerList(ado::Connection& server, const std::string& 
 // File: drops every ODBC link, from the names taken before the first drop.
 void dropOldLinks(dao::Database& file, const std::string& fileName, ProgressLines& lines) {
     std::vector<std::string> links;
-    step([&] {
+    lines.step([&] {
         dao::TableDefList& defs = file.TableDefs();
         for (int32_t i = 0; i < defs.Count(); ++i) {
             const std::shared_ptr<dao::TableDef> def = defs.Item(i);
@@ -117,15 +122,17 @@ void dropOldLinks(dao::Database& file, const std::string& fileName, ProgressLine
         }
     });
     for (const std::string& link : links) {
-        step([&] { file.Execute(dropTable(link)); });
+        lines.step([&] { file.Execute(dropTable(link)); });
         lines.show(droppingLabel(fileName, link));
     }
 }
 
 // File: tbl_str_conn holds exactly the installation's row.
-void rewriteConnectionRow(dao::Database& file, const Installation& installation) {
-    step([&] { file.Execute(kDeleteConnectionRow); });
-    step([&] { file.Execute(insertConnectionRow(installation.server, installation.database)); });
+void rewriteConnectionRow(dao::Database& file, const Installation& installation,
+                          ProgressLines& lines) {
+    lines.step([&] { file.Execute(kDeleteConnectionRow); });
+    lines.step(
+        [&] { file.Execute(insertConnectionRow(installation.server, installation.database)); });
 }
 
 // File: one link per row, with its primary index where the row names keys; a failing row shows
@@ -136,9 +143,9 @@ void linkListedTables(dao::Database& file, const std::vector<LinkRow>& list,
     const int n = static_cast<int>(list.size());
     for (int k = 1; k <= n; ++k) {
         const LinkRow& row = list[k - 1];
-        step([&] {
+        lines.show(linkingLabel(k, n, row.name));
+        lines.step([&] {
             const std::shared_ptr<dao::TableDef> def = file.CreateTableDef(row.name);
-            lines.show(linkingLabel(k, n, row.name));
             def->Connect = connect;
             def->SourceTableName = row.source;
             file.TableDefs().Append(def);
@@ -175,9 +182,9 @@ bool RelinkMdbTables(const std::string& path, const std::string& code, ado::Conn
     const std::string fileName = fileNameOf(path);
     ProgressLines lines(progress, fileName);
     std::shared_ptr<dao::Database> file;
-    if (!step([&] { file = dao::dbEngine().OpenDatabase(path); })) return false;
+    if (!lines.step([&] { file = dao::dbEngine().OpenDatabase(path); })) return false;
     std::vector<LinkRow> list;
-    if (!step([&] { list = readServerList(server, code, installation); })) {
+    if (!lines.step([&] { list = readServerList(server, code, installation); })) {
         file->Close();
         return false;
     }
@@ -187,7 +194,7 @@ bool RelinkMdbTables(const std::string& path, const std::string& code, ado::Conn
         return false;
     }
     dropOldLinks(*file, fileName, lines);
-    rewriteConnectionRow(*file, installation);
+    rewriteConnectionRow(*file, installation, lines);
     linkListedTables(*file, list, installation, lines);
     file->Close();
     return true;

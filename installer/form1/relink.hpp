@@ -17,12 +17,15 @@ struct Installation {
     std::string database;
 };
 
-// Where the relinking shows its progress: the file on one line, the table on the next, and what
-// redraws the window (without taking input) after each change.
+// Where the relinking shows its progress: the file on one line, the table on the next, what
+// redraws the window (without taking input) after each change, and what runs each step on the
+// file and the server while the window waits for it (ui::Form::waitFor); without it the steps
+// just run.
 struct RelinkProgress {
     ui::Label& fileLine;   // Label9
     ui::Label& tableLine;  // Label8
     std::function<void()> redraw;
+    std::function<void(const std::function<void()>&)> wait = nullptr;
 };
 
 // Relinks one workstation file through the connection to the chosen database. Failures show the

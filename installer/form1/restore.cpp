@@ -9,6 +9,8 @@
 #include <exception>
 #include <filesystem>
 #include <system_error>
+#include <tuple>
+#include <utility>
 
 namespace vendrel {
 namespace {
@@ -21,16 +23,45 @@ bool existsOnDisk(const std::string& path) {
 
 }  // namespace
 
+// Every failure of the press is told under the one line that says the restore failed.
 void Form1::Command6_Click() {
     bool restored = false;
     try {
         restored = restoreIfFree();
     } catch (const std::exception& failure) {
-        showBox(failure.what());
+        showBox(restoreFailedMessage(Text2.Text(), Text1.Text(), failure.what()));
     }
-    // A restored name is now taken: the restore closes. A stopped restore keeps the data and log
-    // paths the user gave for the next press; only a new name or backup moves them.
-    recheckName(restored ? Targets::Default : Targets::Kept);
+    recheckAfterPress(restored);
+}
+
+// The name is looked up again after the press. A restored name is taken now and closes the
+// restore, whether or not the server answers. After a press that did not restore, a name taken
+// meanwhile closes it; a check the server cannot answer leaves the window as it was, the data and
+// log paths given included, and tells nothing more: the press has had its box, and the user
+// presses again once the server answers.
+void Form1::recheckAfterPress(bool restored) {
+    if (!connected()) return;
+    if (restored) {
+        try {
+            checkRestoreName();
+        } catch (const std::exception&) {
+            closeRestore();
+        }
+        return;
+    }
+    std::pair<std::string, std::string> fileNames;
+    try {
+        if (lookUpName() != NameState::Free) {
+            closeRestore();
+            return;
+        }
+        fileNames = backupFileNames();
+    } catch (const std::exception&) {
+        return;
+    }
+    std::tie(LogicalDataName, LogicalLogName) = std::move(fileNames);
+    enableBackupPath();
+    enableRestorePaths(true);
 }
 
 bool Form1::restoreIfFree() {
@@ -44,7 +75,7 @@ bool Form1::restoreIfFree() {
         showBox(fileExistsMessage(path->Text()));
         return false;
     }
-    if (!runRestore()) return false;
+    runRestore();
     showBox(restoredMessage(name, Text1.Text()));
     // The linking tab works on the new database, reached through a new connection.
     Combo1.AddItem(name);
@@ -59,21 +90,18 @@ bool Form1::pathIsFree(const std::string& path) {
     return !returnsRows(masterFilesQuery(path)) && !existsOnDisk(path);
 }
 
-// Sends the restore statement with the longer timeout; a failure is told with the server's
-// message and leaves the window as it was.
-bool Form1::runRestore() {
-    const std::string name = Text2.Text();
+// Sends the restore statement with the longer timeout, the usual one back afterwards however it
+// ends.
+void Form1::runRestore() {
     SqlConnection->CommandTimeout(kRestoreTimeout);
     try {
-        send(restoreStatement(name, Text5.Text(), {LogicalDataName, Text3.Text()},
+        send(restoreStatement(Text2.Text(), Text5.Text(), {LogicalDataName, Text3.Text()},
                               {LogicalLogName, Text4.Text()}));
-    } catch (const std::exception& failure) {
+    } catch (...) {
         SqlConnection->CommandTimeout(kCommandTimeout);
-        showBox(restoreFailedMessage(name, Text1.Text(), failure.what()));
-        return false;
+        throw;
     }
     SqlConnection->CommandTimeout(kCommandTimeout);
-    return true;
 }
 
 }  // namespace vendrel

@@ -5,6 +5,7 @@
 #include "platform/ui/display_text.hpp"
 #include "platform/ui/enter_button.hpp"
 #include "platform/ui/views.hpp"
+#include "platform/ui/waiting_input.hpp"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
@@ -69,31 +70,6 @@ class FieldInput : public Fl_Input {
     }
 };
 
-// Whether an event is the user's input to a window: the pointer's or the keyboard's, a paste, a
-// drop.
-bool isInput(int event) {
-    switch (event) {
-        case FL_PUSH:
-        case FL_RELEASE:
-        case FL_DRAG:
-        case FL_MOVE:
-        case FL_ENTER:
-        case FL_LEAVE:
-        case FL_MOUSEWHEEL:
-        case FL_KEYBOARD:
-        case FL_KEYUP:
-        case FL_SHORTCUT:
-        case FL_PASTE:
-        case FL_DND_ENTER:
-        case FL_DND_DRAG:
-        case FL_DND_LEAVE:
-        case FL_DND_RELEASE:
-            return true;
-        default:
-            return false;
-    }
-}
-
 class WindowView;
 
 // The shown form windows, so that their Tab keys reach them before any widget.
@@ -119,8 +95,9 @@ class WindowView : public FormView {
         const int height = twipsToPixels(style.clientHeight) + 2 * frame_;
 
         Fl_Group::current(nullptr);  // a top-level window, not a child of whatever was built last
-        window_ = std::make_unique<Fl_Double_Window>(
-            Fl::x() + (Fl::w() - width) / 2, Fl::y() + (Fl::h() - height) / 2, width, height);
+        window_ =
+            std::make_unique<FormWindow>(Fl::x() + (Fl::w() - width) / 2,
+                                         Fl::y() + (Fl::h() - height) / 2, width, height, waiting_);
         window_->end();
         window_->copy_label(style.caption.c_str());
         window_->callback(windowClosing);
@@ -145,6 +122,7 @@ class WindowView : public FormView {
 
     ~WindowView() override {
         Fl::remove_timeout(reportLeftFields, this);
+        Fl::remove_timeout(handKeptKeys, this);
         formWindows().erase(window_.get());
         if (formWindows().empty()) Fl::event_dispatch(nullptr);
         window_->hide();
@@ -186,7 +164,8 @@ class WindowView : public FormView {
     }
 
     // The work runs on a thread of its own; past a moment the window takes FLTK's turns until it
-    // is done, so that it is drawn, with the wait cursor, while its input is dropped.
+    // is done, so that it is drawn, with the wait cursor, while its clicks are dropped and the keys
+    // typed into its fields are kept for them.
     void wait(const std::function<void()>& work) override {
         // A wait asked for during another (by a timer's handler: no input runs meanwhile) runs
         // at once, in the other's turn.
@@ -201,18 +180,22 @@ class WindowView : public FormView {
     }
 
   private:
-    // While a wait takes turns: the wait cursor shown, the input dropped, a close kept.
+    // While a wait takes turns: the wait cursor shown, also where a widget would put back the
+    // window's own; the input dropped but for keys kept for their fields; a close kept.
     class Waiting {
       public:
         explicit Waiting(WindowView& view) : view_(view) {
             view_.waiting_ = true;
-            view_.window_->cursor(FL_CURSOR_WAIT);
+            view_.window_->default_cursor(FL_CURSOR_WAIT);
             Fl::flush();
         }
         ~Waiting() {
             view_.waiting_ = false;
-            view_.window_->cursor(FL_CURSOR_DEFAULT);
+            view_.window_->default_cursor(FL_CURSOR_DEFAULT);
             if (!view_.leftFields_.empty()) Fl::add_timeout(0, reportLeftFields, &view_);
+            if (!view_.keptKeys_.empty() && !Fl::has_timeout(handKeptKeys, &view_)) {
+                Fl::add_timeout(0, handKeptKeys, &view_);
+            }
             view_.closeIfAsked();
         }
         Waiting(const Waiting&) = delete;
@@ -223,14 +206,36 @@ class WindowView : public FormView {
     };
 
     // While a wait takes turns the window is drawn, moved and raised, but the user's input to it
-    // is dropped, and a close is kept for when the reaction that waits has ended.
+    // is dropped, but for the keys typed into a field, and a close is kept for when the reaction
+    // that waits has ended.
     int whileWaiting(int event) {
         if (event == FL_CLOSE) {
             closeAsked_ = true;
             return 1;
         }
+        // Tab and Enter are not typed into a field: they walk and press the window's controls.
+        if (event == FL_KEYBOARD && !isTabKey() && !isEnterKey()) keptKeys_.keep(*window_);
         if (isInput(event)) return 1;
         return Fl::handle_(event, window_.get());
+    }
+
+    // Whether the window may take input now: no wait, no handler of the user's input and no modal
+    // window running.
+    bool free() const { return !waiting_ && handlersRunning_ == 0 && Fl::modal() == nullptr; }
+
+    // Hands the kept keys, in order, each to the field it was typed into while that still has the
+    // focus, as the user's input: each runs the field's reaction, which may wait in turn.
+    static void handKeptKeys(void* data) {
+        auto* view = static_cast<WindowView*>(data);
+        if (!view->window_->shown()) {
+            view->keptKeys_.clear();
+            return;
+        }
+        while (!view->keptKeys_.empty() && view->free())
+            view->keptKeys_.handFirst(*view->window_);
+        if (!view->keptKeys_.empty() && !Fl::has_timeout(handKeptKeys, data)) {
+            Fl::add_timeout(kWaitTurn, handKeptKeys, data);
+        }
     }
 
     // A close asked for during a wait, done once no handler of the user's input runs.
@@ -428,11 +433,12 @@ class WindowView : public FormView {
 
     Form& form_;
     int frame_ = 0;
-    std::unique_ptr<Fl_Double_Window> window_;
+    std::unique_ptr<FormWindow> window_;
     std::unordered_map<const Control*, Fl_Widget*> widgets_;
     std::unordered_map<const TabControl*, std::vector<Fl_Group*>> tabGroups_;
     std::vector<std::unique_ptr<Reaction>> reactions_;
     std::vector<TextBox*> leftFields_;
+    KeptKeys keptKeys_;
     std::exception_ptr failure_;
     bool waiting_ = false;
     bool closeAsked_ = false;

@@ -174,7 +174,26 @@ INSTANTIATE_TEST_SUITE_P(
                     sentBy(4, kNameStillFree),
                     kBackupRead,
                     false,
-                    Failing{StatementKind::Restore, {sqlserver::timeoutError(), {}}}}),
+                    Failing{StatementKind::Restore, {sqlserver::timeoutError(), {}}}},
+        // A check the server cannot answer is told as the restore's failure; the name's check
+        // after it, failing too, leaves the window as it was.
+        RestoreCase{"a timeout of the name's check",
+                    nothing,
+                    {kFailed + "Query timeout expired"},
+                    {named("Virsel_Demo"), named("Virsel_Demo")},
+                    kBackupRead,
+                    false,
+                    Failing{StatementKind::DatabaseByName, {sqlserver::timeoutError(), {}}}},
+        RestoreCase{"a failing check of the catalogued files",
+                    nothing,
+                    {kFailed + "Could not continue scan with NOLOCK due to data movement."},
+                    sentBy(2, kNameStillFree),
+                    kBackupRead,
+                    false,
+                    Failing{StatementKind::MasterFiles,
+                            {sqlserver::statementError(
+                                 601, "Could not continue scan with NOLOCK due to data movement."),
+                             {}}}}),
     kalvik::test::NamedByPrinting{});
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The installer window's controls that take input, named, in the window's order.
 
 #include <array>
+#include <string>
 #include <utility>
 
 #include "installer/form1/form1.hpp"
@@ -26,6 +27,14 @@ inline std::array<NamedControl, 15> namedControls(const vendrel::Form1& f) {
              {"Text6", &f.Text6},
              {"Command1", &f.Command1},
              {"Command8", &f.Command8}}};
+}
+
+// The control that has the keyboard focus, by name; "(none)" when no control has it.
+inline std::string activeControl(const vendrel::Form1& f) {
+    for (const auto& [name, control] : namedControls(f)) {
+        if (f.form.ActiveControl() == control) return name;
+    }
+    return "(none)";
 }
 
 }  // namespace testing_support

@@ -22,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <FL/Fl.H>
-#include <FL/Fl_Button.H>
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Tabs.H>
@@ -30,7 +29,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -51,18 +49,11 @@ std::string linkConnect(const std::string& database) {
            ";";
 }
 
-// A click at a point of the window, its reaction run.
-void clickAndSettle(Fl_Window* window, int x, int y) {
-    clickAt(window, x, y);
-    settle();
-}
-
 void clickButton(Fl_Window* window, const char* caption) {
-    Fl_Widget* button = findWidget(window, [&](Fl_Widget* w) {
-        return dynamic_cast<Fl_Button*>(w) && w->label() && std::strcmp(w->label(), caption) == 0;
-    });
+    Fl_Widget* button = buttonCaptioned(window, caption);
     ASSERT_NE(button, nullptr) << caption;
-    clickAndSettle(window, button->x() + button->w() / 2, button->y() + button->h() / 2);
+    clickOn(window, *button);
+    settle();
 }
 
 // Picks a tab by clicking its header.
@@ -73,13 +64,7 @@ void pickTab(Fl_Window* window, const char* caption) {
 
 void typeInto(Fl_Window* window, Fl_Widget* input, const char* text) {
     Fl::focus(input);
-    static std::string typed;
-    typed = text;
-    Fl::e_text = typed.data();
-    Fl::e_length = static_cast<int>(typed.size());
-    Fl::e_keysym = 'x';
-    Fl::e_state = 0;
-    Fl::handle(FL_KEYBOARD, window);
+    typeText(window, text);
     settle();
 }
 

@@ -8,6 +8,7 @@
 #include "tests/support/form1_controls.hpp"
 #include "tests/support/temporary_directory.hpp"
 #include "tests/window/screenshot.hpp"
+#include "tests/window/window_input.hpp"
 
 // GoogleTest before the X headers, which define None.
 #include <gtest/gtest.h>
@@ -23,7 +24,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -170,35 +170,9 @@ TEST_F(VendrelWindow, TextTypedIntoTheServerFieldReachesTheControl) {
     }
     ASSERT_NE(text1, nullptr);
     Fl::focus(text1);
-    static char typed[] = "сервер";
-    Fl::e_text = typed;
-    Fl::e_length = static_cast<int>(std::strlen(typed));
-    Fl::e_keysym = 'x';
-    Fl::e_state = 0;
-    Fl::handle(FL_KEYBOARD, window);
+    typeText(window, "сервер");
     EXPECT_EQ(form1.Text1.Text(), "сервер");
     form1.form.unload();
-}
-
-// A key pressed in the window, as FLTK delivers it: Tab, Enter or the keypad's Enter, with Ctrl+
-// and Shift+ before it as held.
-void press(Fl_Window* window, const std::string& keys) {
-    const bool enter = keys.ends_with("Enter");
-    Fl::e_keysym = keys.ends_with("KP_Enter") ? FL_KP_Enter : enter ? FL_Enter : FL_Tab;
-    Fl::e_state = (keys.find("Ctrl+") != std::string::npos ? FL_CTRL : 0) |
-                  (keys.find("Shift+") != std::string::npos ? FL_SHIFT : 0);
-    Fl::e_text = const_cast<char*>(enter ? "\r" : "");
-    Fl::e_length = enter ? 1 : 0;
-    Fl::handle(FL_KEYBOARD, window);
-    Fl::check();  // what the key left to run once the focus has come to rest
-}
-
-// The control that has the keyboard focus, by name.
-std::string activeControl(const vendrel::Form1& f) {
-    for (const auto& [name, control] : testing_support::namedControls(f)) {
-        if (f.form.ActiveControl() == control) return name;
-    }
-    return "(none)";
 }
 
 // Tab and Shift+Tab walk every control that takes input now, the tab captions included, and wrap
@@ -258,7 +232,8 @@ TEST_F(VendrelWindow, TheKeyboardWalksEveryLiveControlAndSwitchesTabs) {
         } else {
             press(window, step.keys);
         }
-        EXPECT_EQ(activeControl(form1), step.focus) << step.keys << " to " << step.focus;
+        EXPECT_EQ(testing_support::activeControl(form1), step.focus)
+            << step.keys << " to " << step.focus;
         EXPECT_EQ(form1.SSTab1.Tab(), step.tab) << step.keys << " to " << step.focus;
     }
     form1.form.unload();
@@ -313,13 +288,14 @@ TEST_F(VendrelWindow, EnterPressesTheFocusedButtonAndNeverMovesTheFocus) {
     };
     for (const auto& row : rows) {
         if (form1.SSTab1.Tab() != row.tab) press(window, "Ctrl+Tab");
-        for (int i = 0; i < 20 && activeControl(form1) != row.control; ++i)
+        for (int i = 0; i < 20 && testing_support::activeControl(form1) != row.control; ++i)
             press(window, "Tab");
-        ASSERT_EQ(activeControl(form1), row.control);
+        ASSERT_EQ(testing_support::activeControl(form1), row.control);
         seen.clear();
         press(window, row.key);
         EXPECT_EQ(seen, row.seen) << row.key << " on " << row.control;
-        EXPECT_EQ(activeControl(form1), row.focus) << row.key << " on " << row.control;
+        EXPECT_EQ(testing_support::activeControl(form1), row.focus)
+            << row.key << " on " << row.control;
         EXPECT_EQ(form1.SSTab1.Tab(), row.tab) << row.key << " on " << row.control;
     }
     form1.form.unload();
@@ -334,7 +310,7 @@ TEST_F(VendrelWindow, LeavingTheNameFieldTellsWhyItIsRefusedOnce) {
     settle();
     Fl_Window* window = Fl::first_window();
     ASSERT_NE(window, nullptr);
-    ASSERT_EQ(activeControl(form1), "Text2");
+    ASSERT_EQ(testing_support::activeControl(form1), "Text2");
     form1.Text2.setText("../x");
     EXPECT_EQ(shown, std::vector<std::string>{}) << "typed";
     const std::vector<std::string> told{

@@ -1,7 +1,9 @@
 #include "tests/window/window_input.hpp"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Button.H>
 #include <FL/Fl_Tabs.H>
+#include <FL/x.H>
 
 #include <cstring>
 
@@ -18,6 +20,12 @@ Fl_Widget* findWidget(Fl_Group* group, const std::function<bool(Fl_Widget*)>& te
     return nullptr;
 }
 
+Fl_Widget* buttonCaptioned(Fl_Group* group, const char* caption) {
+    return findWidget(group, [caption](Fl_Widget* w) {
+        return dynamic_cast<Fl_Button*>(w) && w->label() && std::strcmp(w->label(), caption) == 0;
+    });
+}
+
 void clickAt(Fl_Window* window, int x, int y) {
     Fl::e_x = x;
     Fl::e_y = y;
@@ -28,6 +36,10 @@ void clickAt(Fl_Window* window, int x, int y) {
     Fl::handle(FL_PUSH, window);
     Fl::e_state = 0;
     Fl::handle(FL_RELEASE, window);
+}
+
+void clickOn(Fl_Window* window, const Fl_Widget& widget) {
+    clickAt(window, widget.x() + widget.w() / 2, widget.y() + widget.h() / 2);
 }
 
 bool clickTab(Fl_Window* window, const char* caption) {
@@ -42,6 +54,33 @@ bool clickTab(Fl_Window* window, const char* caption) {
         }
     }
     return false;
+}
+
+void typeText(Fl_Window* window, const std::string& text) {
+    std::string typed = text;
+    Fl::e_text = typed.data();
+    Fl::e_length = static_cast<int>(typed.size());
+    Fl::e_keysym = 'x';
+    Fl::e_state = 0;
+    Fl::handle(FL_KEYBOARD, window);
+}
+
+void press(Fl_Window* window, const std::string& keys) {
+    const bool enter = keys.ends_with("Enter");
+    Fl::e_keysym = keys.ends_with("KP_Enter") ? FL_KP_Enter : enter ? FL_Enter : FL_Tab;
+    Fl::e_state = (keys.find("Ctrl+") != std::string::npos ? FL_CTRL : 0) |
+                  (keys.find("Shift+") != std::string::npos ? FL_SHIFT : 0);
+    Fl::e_text = const_cast<char*>(enter ? "\r" : "");
+    Fl::e_length = enter ? 1 : 0;
+    Fl::handle(FL_KEYBOARD, window);
+    Fl::check();
+}
+
+void pointAt(const Fl_Widget& widget) {
+    const Fl_Window* window = widget.top_window();
+    XWarpPointer(fl_display, 0, fl_xid(window), 0, 0, 0, 0, widget.x() + widget.w() / 2,
+                 widget.y() + widget.h() / 2);
+    XSync(fl_display, False);
 }
 
 }  // namespace window_tests
