@@ -9,7 +9,9 @@
 #include <cstring>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 
+#include "platform/files/program_folder.hpp"
 #include "platform/oleaut/error.hpp"
 #include "platform/oleaut/letter_case.hpp"
 
@@ -90,9 +92,11 @@ void startDetached(const std::filesystem::path& program, const std::string& argu
 
 std::filesystem::path scriptHost() {
     if (namedHost()) return *namedHost();
-    std::error_code ec;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return self.parent_path() / kHostName;
+    try {
+        return files::programFolder() / kHostName;
+    } catch (const std::runtime_error& e) {
+        throw oleaut::Error(kCannotStart, e.what(), kSource);
+    }
 }
 
 void setScriptHost(const std::filesystem::path& program) {

@@ -23,14 +23,14 @@ TEST_F(KalvikCommand, ASideFileThatIsNoRegularFileOfOneNameIsRefusedAtOnce) {
     ASSERT_EQ(run({"register"}).status, 0);
     const fs::path dir = fs::canonical(folder.path());
     const fs::path database = dir / "c.db";
-    (void)kalvik::demo::buildDemoDatabase(database.string());
+    const std::string connectionString = kalvik::demo::buildDemoDatabase(database.string());
     const fs::path notes = dir / "notes.txt";
     const std::string notesText = "a user's notes";
     std::ofstream(notes) << notesText;
     const std::vector<std::string> call = {
-        "call",          "Open_RST",
-        "LogFileVs_FSB", "str:Provider=SQLite;Data Source=" + database.string(),
-        "str:probe",     "str:"};
+        "call", "Open_RST", "LogFileVs_FSB", "str:" + connectionString, "str:probe", "str:"};
+    KalvikCommand::Launch launch;
+    launch.patience = kRefusalPatience;
     const struct {
         const char* suffix;
         bool fifo;  // else a second name of the notes
@@ -48,7 +48,7 @@ TEST_F(KalvikCommand, ASideFileThatIsNoRegularFileOfOneNameIsRefusedAtOnce) {
         } else {
             fs::create_hard_link(notes, side);
         }
-        const Outcome refused = run(call, {kRefusalPatience, "", KALVIK_HOST_FILE});
+        const Outcome refused = run(call, launch);
         EXPECT_EQ(refused.status, 1);
         EXPECT_EQ(refused.err, "error -2147467259: cannot open database \"" + database.string() +
                                    "\": \"" + side.string() + "\" " + c.what +
@@ -57,7 +57,7 @@ TEST_F(KalvikCommand, ASideFileThatIsNoRegularFileOfOneNameIsRefusedAtOnce) {
         EXPECT_TRUE(testing_support::fileContents(notes) == notesText);
         fs::remove(side);
     }
-    const Outcome written = run(call, {kRefusalPatience, "", KALVIK_HOST_FILE});
+    const Outcome written = run(call, launch);
     EXPECT_EQ(written.status, 0) << written.err;
 }
 
