@@ -1,6 +1,5 @@
 #include "platform/files/database_files.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -55,14 +54,6 @@ Look lookAt(const std::filesystem::path& path, Links links) noexcept {
     struct stat found {};
     const int rc =
         links == Links::Follow ? ::stat(path.c_str(), &found) : ::lstat(path.c_str(), &found);
-    return lookFrom(rc, found);
-}
-
-Look lookAt(int folder, std::string_view name, Links links) noexcept {
-    const std::string named(name);
-    struct stat found {};
-    const int rc =
-        ::fstatat(folder, named.c_str(), &found, links == Links::Follow ? 0 : AT_SYMLINK_NOFOLLOW);
     return lookFrom(rc, found);
 }
 

@@ -28,9 +28,8 @@ struct Look {
     int error = 0;
 };
 
-// The look at a path; at a name in an open folder (a held folder's descriptor).
+// The look at a path.
 [[nodiscard]] Look lookAt(const std::filesystem::path& path, Links links) noexcept;
-[[nodiscard]] Look lookAt(int folder, std::string_view name, Links links) noexcept;
 // The look at an open file, through its descriptor.
 [[nodiscard]] Look lookAtOpen(int descriptor) noexcept;
 

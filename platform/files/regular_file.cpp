@@ -14,11 +14,7 @@ RegularFile openRegularFile(const std::filesystem::path& path) noexcept {
     if (opened.found.kind != Kind::Regular) return opened;
     Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file) {
-        if (errno == ENOENT) {
-            opened.found = {};
-        } else {
-            opened.openError = errno;
-        }
+        if (errno == ENOENT) opened.found = {};
         return opened;
     }
     opened.found = lookAtOpen(file.get());

@@ -14,9 +14,8 @@
 namespace files {
 
 struct RegularFile {
-    Descriptor file;    // open to read when a regular file was found and opened
-    Look found;         // what was found at the path, links followed (see whyNoRegularFile)
-    int openError = 0;  // the system's error opening a regular file found there
+    Descriptor file;  // open to read when a regular file was found and opened
+    Look found;       // what was found at the path, links followed (see whyNoRegularFile)
 };
 [[nodiscard]] RegularFile openRegularFile(const std::filesystem::path& path) noexcept;
 

@@ -1,9 +1,7 @@
 #include "platform/files/database_files.hpp"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -64,13 +62,6 @@ TEST(DatabaseFiles, OnlyARegularFileOfOneNameIsASideFileAndOnlyARegularFileAData
     EXPECT_EQ(files::whyNoDatabaseFile(files::lookAt(d / "missing", files::Links::Follow),
                                        files::Missing::Refused),
               "does not exist");
-
-    // The same look through an open folder, as a held folder's files are reached.
-    const files::Descriptor folder(::open(d.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    EXPECT_EQ(files::whyNoSideFile(files::lookAt(folder.get(), "fifo", files::Links::NoFollow)),
-              "is a FIFO (named pipe)");
-    EXPECT_EQ(files::whyNoSideFile(files::lookAt(folder.get(), "second", files::Links::NoFollow)),
-              "has 2 names (hard links)");
 }
 
 }  // namespace
