@@ -30,6 +30,7 @@ class ServerSession final : public ado::Session {
           identity_(std::move(identity)) {}
 
     ado::RowSet execute(const ado::Request& request) override {
+        const RunningStatement running;
         receivedStatements().record(request.text);
         if (request.type == ado::adCmdTable || request.type == ado::adCmdTableDirect) {
             applyFault(StatementKind::TableRequest, request.timeoutSeconds);

@@ -15,6 +15,10 @@ struct Diagnostics {
     std::map<StatementKind, Fault> faults;
     std::map<RestoreStep, std::function<void()>> hooks;
     int linkError = 0;
+    // Statements running now, and the most at once while a watch lives.
+    int running = 0;
+    int mostRunning = 0;
+    int watches = 0;
 };
 
 Diagnostics& diagnostics() {
@@ -27,6 +31,37 @@ Diagnostics& diagnostics() {
 oleaut::RecordedTexts& receivedStatements() {
     static oleaut::RecordedTexts texts;
     return texts;
+}
+
+StatementOverlapWatch::StatementOverlapWatch() {
+    Diagnostics& d = diagnostics();
+    std::lock_guard lock(d.mutex);
+    if (d.watches++ == 0) d.mostRunning = d.running;
+}
+
+StatementOverlapWatch::~StatementOverlapWatch() {
+    Diagnostics& d = diagnostics();
+    std::lock_guard lock(d.mutex);
+    --d.watches;
+}
+
+int StatementOverlapWatch::mostAtOnce() const {
+    Diagnostics& d = diagnostics();
+    std::lock_guard lock(d.mutex);
+    return d.mostRunning;
+}
+
+RunningStatement::RunningStatement() {
+    Diagnostics& d = diagnostics();
+    std::lock_guard lock(d.mutex);
+    ++d.running;
+    if (d.watches > 0 && d.running > d.mostRunning) d.mostRunning = d.running;
+}
+
+RunningStatement::~RunningStatement() {
+    Diagnostics& d = diagnostics();
+    std::lock_guard lock(d.mutex);
+    --d.running;
 }
 
 ScopedFault::ScopedFault(StatementKind kind, Fault fault) : kind_(kind) {

@@ -23,6 +23,27 @@ class StatementLog : public oleaut::KeptLog {
     StatementLog() : KeptLog(receivedStatements()) {}
 };
 
+// The most statements the servers ran at once (each from its start until its result or failure)
+// while a watch lived.
+class StatementOverlapWatch {
+  public:
+    StatementOverlapWatch();
+    ~StatementOverlapWatch();
+    StatementOverlapWatch(const StatementOverlapWatch&) = delete;
+    StatementOverlapWatch& operator=(const StatementOverlapWatch&) = delete;
+
+    [[nodiscard]] int mostAtOnce() const;
+};
+
+// A statement running in a server, counted while the object lives.
+class RunningStatement {
+  public:
+    RunningStatement();
+    ~RunningStatement();
+    RunningStatement(const RunningStatement&) = delete;
+    RunningStatement& operator=(const RunningStatement&) = delete;
+};
+
 // A statement that fails with an error or takes a time (then fails with a timeout when that is
 // longer than its CommandTimeout), while the object lives. A restore's fault strikes once the
 // restore has reserved and made its copies, as if filling them took the time or failed.

@@ -76,9 +76,11 @@ class Form {
     // Runs work, which the program waits for, and returns when it is done; work's error comes out
     // here. Shown in a window, work runs on a thread of its own, and once it takes longer than a
     // moment the window shows the wait cursor and is drawn while it runs; the user's input
-    // meanwhile is dropped, and a close asked for meanwhile is done once the reaction that waited
-    // has ended. Work must therefore touch neither the form nor what the form's handlers use.
-    // Elsewhere work simply runs.
+    // meanwhile is dropped but for the keys typed and the pastes made into a field, which are kept
+    // and handed to it in order afterwards, and a close asked for meanwhile is done once the
+    // reaction that waited has ended. Work must therefore touch neither the form nor what the
+    // form's handlers use. Works run one at a time: a wait asked for during another starts its
+    // work once the other's is done. Elsewhere work simply runs.
     void waitFor(const std::function<void()>& work);
     // Shows the form as the program's main window and handles the user's input until the user
     // closes it; then the form is unloaded. Only on a display: elsewhere nobody can close it. An

@@ -4,6 +4,7 @@
 #include "platform/oleaut/error.hpp"
 #include "platform/ui/display_text.hpp"
 #include "platform/ui/enter_button.hpp"
+#include "platform/ui/field_widgets.hpp"
 #include "platform/ui/views.hpp"
 #include "platform/ui/waiting_input.hpp"
 
@@ -12,7 +13,7 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Input.H>
-#include <FL/Fl_Input_Choice.H>
+#include <FL/Fl_Menu_Button.H>
 #include <FL/Fl_Progress.H>
 #include <FL/Fl_Tabs.H>
 
@@ -21,6 +22,8 @@
 #include <exception>
 #include <functional>
 #include <future>
+#include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -52,23 +55,6 @@ void windowClosing(Fl_Widget* window, void*) {
     if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
     window->hide();
 }
-
-// A text field that tells when the keyboard focus has left it for another widget of its window
-// (not for another window, such as a message box, nor for nothing when the window closes).
-class FieldInput : public Fl_Input {
-  public:
-    using Fl_Input::Fl_Input;
-    std::function<void()> left;
-
-    int handle(int event) override {
-        const int handled = Fl_Input::handle(event);
-        const Fl_Widget* now = Fl::focus();
-        if (event == FL_UNFOCUS && left && now != nullptr && now->top_window() == top_window()) {
-            left();
-        }
-        return handled;
-    }
-};
 
 class WindowView;
 
@@ -122,7 +108,7 @@ class WindowView : public FormView {
 
     ~WindowView() override {
         Fl::remove_timeout(reportLeftFields, this);
-        Fl::remove_timeout(handKeptKeys, this);
+        Fl::remove_timeout(handKeptInput, this);
         formWindows().erase(window_.get());
         if (formWindows().empty()) Fl::event_dispatch(nullptr);
         window_->hide();
@@ -134,7 +120,7 @@ class WindowView : public FormView {
         const auto found = widgets_.find(&control);
         if (found == widgets_.end()) return;
         Fl_Widget* widget = found->second;
-        if (auto* choice = dynamic_cast<Fl_Input_Choice*>(widget)) widget = choice->input();
+        if (auto* choice = dynamic_cast<ComboField*>(widget)) widget = choice->input();
         // The tab captions take the focus themselves; asked, FLTK's tabs could pass it on to a
         // widget of the tab shown.
         if (dynamic_cast<Fl_Tabs*>(widget) != nullptr && widget->visible_r() &&
@@ -149,7 +135,7 @@ class WindowView : public FormView {
         const Fl_Widget* focus = Fl::focus();
         if (focus == nullptr) return nullptr;
         for (const auto& [control, widget] : widgets_) {
-            const auto* choice = dynamic_cast<const Fl_Input_Choice*>(widget);
+            const auto* choice = dynamic_cast<const ComboField*>(widget);
             if (widget == focus || (choice != nullptr && choice->contains(focus))) return control;
         }
         return nullptr;
@@ -165,14 +151,17 @@ class WindowView : public FormView {
 
     // The work runs on a thread of its own; past a moment the window takes FLTK's turns until it
     // is done, so that it is drawn, with the wait cursor, while its clicks are dropped and the keys
-    // typed into its fields are kept for them.
+    // typed and pastes made into its fields are kept for them. Works run one at a time: a wait
+    // asked for during another (by a timer's handler; no input runs meanwhile) starts its work
+    // once the other's is done, so that what they use is never used by two threads at once.
     void wait(const std::function<void()>& work) override {
-        // A wait asked for during another (by a timer's handler: no input runs meanwhile) runs
-        // at once, in the other's turn.
-        if (waiting_) return work();
-        std::future<void> done = std::async(std::launch::async, [&work] { work(); });
+        std::future<void> done = std::async(std::launch::async, [this, &work] {
+            const std::lock_guard alone(working_);
+            work();
+        });
         if (done.wait_for(kMoment) != std::future_status::ready) {
-            const Waiting waiting(*this);
+            std::optional<Waiting> shown;
+            if (!waiting_) shown.emplace(*this);
             while (done.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
                 Fl::wait(kWaitTurn);
         }
@@ -193,9 +182,7 @@ class WindowView : public FormView {
             view_.waiting_ = false;
             view_.window_->default_cursor(FL_CURSOR_DEFAULT);
             if (!view_.leftFields_.empty()) Fl::add_timeout(0, reportLeftFields, &view_);
-            if (!view_.keptKeys_.empty() && !Fl::has_timeout(handKeptKeys, &view_)) {
-                Fl::add_timeout(0, handKeptKeys, &view_);
-            }
+            if (!view_.keptInput_.empty()) view_.handKeptInputSoon();
             view_.closeIfAsked();
         }
         Waiting(const Waiting&) = delete;
@@ -213,28 +200,48 @@ class WindowView : public FormView {
             closeAsked_ = true;
             return 1;
         }
-        // Tab and Enter are not typed into a field: they walk and press the window's controls.
-        if (event == FL_KEYBOARD && !isTabKey() && !isEnterKey()) keptKeys_.keep(*window_);
+        keepKey(event);
         if (isInput(event)) return 1;
         return Fl::handle_(event, window_.get());
+    }
+
+    // Keeps a key typed into a field: whether it did. Tab and Enter are not typed into a field:
+    // they walk and press the window's controls.
+    bool keepKey(int event) {
+        return event == FL_KEYBOARD && !isTabKey() && !isEnterKey() && keptInput_.keepKey(*window_);
+    }
+
+    // A paste that arrives at a field while the window waits, or before what was kept earlier has
+    // been handed, is kept in its turn: whether it was.
+    bool pasteArrived(FieldInput& field, const std::string& text) {
+        if (!waiting_ && keptInput_.empty()) return false;
+        keptInput_.keepPaste(field, text);
+        if (!waiting_) handKeptInputSoon();
+        return true;
+    }
+
+    void handKeptInputSoon() {
+        if (!Fl::has_timeout(handKeptInput, this)) Fl::add_timeout(0, handKeptInput, this);
     }
 
     // Whether the window may take input now: no wait, no handler of the user's input and no modal
     // window running.
     bool free() const { return !waiting_ && handlersRunning_ == 0 && Fl::modal() == nullptr; }
 
-    // Hands the kept keys, in order, each to the field it was typed into while that still has the
-    // focus, as the user's input: each runs the field's reaction, which may wait in turn.
-    static void handKeptKeys(void* data) {
+    // Hands the kept keys and pastes, in order, each to the field it was given to while that
+    // still has the focus, as the user's input: each runs the field's reaction, which may wait in
+    // turn. A paste whose text has not arrived yet holds back what follows it.
+    static void handKeptInput(void* data) {
         auto* view = static_cast<WindowView*>(data);
         if (!view->window_->shown()) {
-            view->keptKeys_.clear();
+            view->keptInput_.clear();
             return;
         }
-        while (!view->keptKeys_.empty() && view->free())
-            view->keptKeys_.handFirst(*view->window_);
-        if (!view->keptKeys_.empty() && !Fl::has_timeout(handKeptKeys, data)) {
-            Fl::add_timeout(kWaitTurn, handKeptKeys, data);
+        while (!view->keptInput_.empty() && view->free() &&
+               view->keptInput_.handFirst(*view->window_)) {
+        }
+        if (!view->keptInput_.empty() && !Fl::has_timeout(handKeptInput, data)) {
+            Fl::add_timeout(kWaitTurn, handKeptInput, data);
         }
     }
 
@@ -254,6 +261,11 @@ class WindowView : public FormView {
         const auto found = formWindows().find(window);
         if (found != formWindows().end() && found->second->waiting_) {
             return found->second->whileWaiting(event);
+        }
+        // Keys typed into a field while kept input waits for its turn go after it.
+        if (found != formWindows().end() && !found->second->keptInput_.empty() &&
+            Fl::modal() == nullptr && found->second->keepKey(event)) {
+            return 1;
         }
         if (event != FL_KEYBOARD || found == formWindows().end() || !(isTabKey() || isEnterKey()) ||
             (Fl::modal() != nullptr && Fl::modal() != window)) {
@@ -321,6 +333,12 @@ class WindowView : public FormView {
         widget->callback(react, reactions_.back().get());
     }
 
+    void keepPastes(FieldInput& input) {
+        input.pasteArrived = [this](FieldInput& field, const std::string& text) {
+            return pasteArrived(field, text);
+        };
+    }
+
     Fl_Group& parentOf(const Control& control) {
         const Placement& place = control.placement();
         if (place.tabs == nullptr) return *window_;
@@ -352,6 +370,7 @@ class WindowView : public FormView {
             input->when(FL_WHEN_CHANGED);
             connect(input, [text, input] { text->setText(input->value()); });
             input->left = [this, text] { fieldLeft(*text); };
+            keepPastes(*input);
             return input;
         }
         if (auto* button = dynamic_cast<CommandButton*>(&control)) {
@@ -361,11 +380,11 @@ class WindowView : public FormView {
             return widget;
         }
         if (auto* combo = dynamic_cast<ComboBox*>(&control)) {
-            auto* choice = new Fl_Input_Choice(x, y, p.w, p.h);
-            choice->end();
-            choice->textsize(kTextSize);
-            Fl_Input* input = choice->input();
+            auto* choice = new ComboField(x, y, p.w, p.h);
+            FieldInput* input = choice->input();
+            input->textsize(kTextSize);
             input->when(FL_WHEN_CHANGED);
+            keepPastes(*input);
             connect(input, [combo, input] { combo->setText(input->value()); });
             Fl_Menu_Button* list = choice->menubutton();
             connect(list, [combo, list] { combo->pick(list->value()); });
@@ -414,7 +433,7 @@ class WindowView : public FormView {
         } else if (const auto* button = dynamic_cast<const CommandButton*>(&control)) {
             widget->copy_label(literalLabel(button->Caption()).c_str());
         } else if (const auto* combo = dynamic_cast<const ComboBox*>(&control)) {
-            auto* choice = static_cast<Fl_Input_Choice*>(widget);
+            auto* choice = static_cast<ComboField*>(widget);
             showText(*choice->input(), combo->Text());
             choice->menubutton()->clear();
             for (const std::string& item : combo->items())
@@ -438,7 +457,8 @@ class WindowView : public FormView {
     std::unordered_map<const TabControl*, std::vector<Fl_Group*>> tabGroups_;
     std::vector<std::unique_ptr<Reaction>> reactions_;
     std::vector<TextBox*> leftFields_;
-    KeptKeys keptKeys_;
+    KeptInput keptInput_;
+    std::mutex working_;  // held by the thread running a wait's work
     std::exception_ptr failure_;
     bool waiting_ = false;
     bool closeAsked_ = false;

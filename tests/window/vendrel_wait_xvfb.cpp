@@ -350,6 +350,41 @@ TEST_F(VendrelWaitingAnswered, KeysTypedIntoAFieldDuringAWaitReachItAfterwards) 
     EXPECT_TRUE(boxes.empty());
 }
 
+// A paste made into the name field during its check's wait is kept with the keys typed there and
+// handed to it in its turn, its text the clipboard's of another program; no statement starts while
+// another runs. The catalogue is held all along: each check waits its time, cut to a second, and
+// fails with its box.
+TEST_F(VendrelWaitingAnswered, APasteDuringAWaitReachesTheFieldInItsTurn) {
+    Fl_Input* name = fieldShowing(window, "Virsel_Demo");
+    ASSERT_NE(name, nullptr);
+    Fl::focus(name);
+    name->value("");
+    name->do_callback();
+    const ReadyCursors ready = readyCursors(*window);
+    const ForeignClipboard clipboard("XYZ");
+    const HeldCatalogue held(demo.serverFolder() / "master.mdf");
+    form1.SqlConnection->CommandTimeout(1);
+    sqlserver::StatementLog log;
+    const sqlserver::StatementOverlapWatch overlap;
+    UserSteps user({[&] {
+        if (ready.shown(cursorShown())) return false;
+        pressPaste(window);
+        typeText(window, "B");
+        return true;
+    }});
+    typeText(window, "A");
+    ASSERT_TRUE(turnUntil([&] { return boxes.size() >= 3; }))
+        << form1.Text2.Text() << " after " << user.done() << " steps";
+    settle();
+    EXPECT_EQ(form1.Text2.Text(), "AXYZB");
+    EXPECT_EQ(log.texts(),
+              (std::vector<std::string>{"select * from sys.databases where (name = 'A')",
+                                        "select * from sys.databases where (name = 'AXYZ')",
+                                        "select * from sys.databases where (name = 'AXYZB')"}));
+    EXPECT_EQ(overlap.mostAtOnce(), 1);
+    EXPECT_EQ(boxes, std::vector<std::string>(3, sqlserver::heldCatalogueError().description()));
+}
+
 // The relinking waits for the server as every other wait does: with the wait cursor, the window
 // drawn.
 TEST(VendrelRelinkWaiting, ShowsTheWaitCursorWhileItWaitsForTheServer) {

@@ -8,8 +8,12 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
+#include <X11/Xatom.h>
 #include <X11/extensions/Xfixes.h>
+#include <poll.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <exception>
 #include <utility>
@@ -101,6 +105,73 @@ ForeignWindow::~ForeignWindow() {
     if (display_ == nullptr) return;
     XDestroyWindow(display_, window_);
     XCloseDisplay(display_);
+}
+
+ForeignClipboard::ForeignClipboard(std::string text)
+    : text_(std::move(text)), display_(XOpenDisplay(nullptr)) {
+    if (display_ == nullptr || pipe(stop_) != 0) {
+        ADD_FAILURE() << "another program's connection to the display";
+        return;
+    }
+    window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(display_, XInternAtom(display_, "CLIPBOARD", False), window_, CurrentTime);
+    XSync(display_, False);
+    answering_ = std::thread([this] { answer(); });
+}
+
+ForeignClipboard::~ForeignClipboard() {
+    if (answering_.joinable()) {
+        const char stop = 0;
+        EXPECT_EQ(write(stop_[1], &stop, 1), 1);
+        answering_.join();
+    }
+    for (int end : stop_) {
+        if (end >= 0) close(end);
+    }
+    if (display_ == nullptr) return;
+    XDestroyWindow(display_, window_);
+    XCloseDisplay(display_);
+}
+
+// Answers every request for the clipboard: the kinds of text it offers, or the text itself.
+void ForeignClipboard::answer() {
+    const Atom targets = XInternAtom(display_, "TARGETS", False);
+    const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+    pollfd watched[] = {{ConnectionNumber(display_), POLLIN, 0}, {stop_[0], POLLIN, 0}};
+    while (true) {
+        while (XPending(display_) > 0) {
+            XEvent event;
+            XNextEvent(display_, &event);
+            if (event.type != SelectionRequest) continue;
+            const XSelectionRequestEvent& request = event.xselectionrequest;
+            XSelectionEvent reply{};
+            reply.type = SelectionNotify;
+            reply.display = display_;
+            reply.requestor = request.requestor;
+            reply.selection = request.selection;
+            reply.target = request.target;
+            reply.property = request.property;
+            reply.time = request.time;
+            if (request.target == targets) {
+                const Atom offered[] = {utf8, XA_STRING};
+                XChangeProperty(display_, request.requestor, request.property, XA_ATOM, 32,
+                                PropModeReplace, reinterpret_cast<const unsigned char*>(offered),
+                                2);
+            } else if (request.target == utf8 || request.target == XA_STRING) {
+                XChangeProperty(display_, request.requestor, request.property, request.target, 8,
+                                PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(text_.data()),
+                                static_cast<int>(text_.size()));
+            } else {
+                reply.property = None;
+            }
+            XSendEvent(display_, request.requestor, False, NoEventMask,
+                       reinterpret_cast<XEvent*>(&reply));
+            XFlush(display_);
+        }
+        if (poll(watched, 2, -1) < 0 && errno != EINTR) return;
+        if ((watched[1].revents & POLLIN) != 0) return;
+    }
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -75,6 +76,25 @@ class ForeignWindow {
   private:
     _XDisplay* display_;
     unsigned long window_;
+};
+
+// The clipboard owned by another program, which hands its text to whoever asks for it: the
+// answer comes through the display some turns after the asking, as a desktop program's does.
+class ForeignClipboard {
+  public:
+    explicit ForeignClipboard(std::string text);
+    ~ForeignClipboard();
+    ForeignClipboard(const ForeignClipboard&) = delete;
+    ForeignClipboard& operator=(const ForeignClipboard&) = delete;
+
+  private:
+    void answer();
+
+    std::string text_;
+    _XDisplay* display_;
+    unsigned long window_ = 0;
+    int stop_[2] = {-1, -1};  // a pipe: written to stop the answering
+    std::thread answering_;
 };
 
 // What the user does while the program runs, in FLTK's turns (a wait's, a box's, the test's own):

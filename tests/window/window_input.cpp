@@ -76,6 +76,17 @@ void press(Fl_Window* window, const std::string& keys) {
     Fl::check();
 }
 
+void pressPaste(Fl_Window* window) {
+    char typed[] = "\x16";  // what X types for Ctrl+V
+    Fl::e_text = typed;
+    Fl::e_length = 1;
+    Fl::e_keysym = 'v';
+    Fl::e_original_keysym = 'v';
+    Fl::e_state = FL_CTRL;
+    Fl::handle(FL_KEYBOARD, window);
+    Fl::e_state = 0;
+}
+
 void pointAt(const Fl_Widget& widget) {
     const Fl_Window* window = widget.top_window();
     XWarpPointer(fl_display, 0, fl_xid(window), 0, 0, 0, 0, widget.x() + widget.w() / 2,

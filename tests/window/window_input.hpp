@@ -33,6 +33,9 @@ void typeText(Fl_Window* window, const std::string& text);
 // and Shift+ before it as held; then what the key left to run once the focus has come to rest.
 void press(Fl_Window* window, const std::string& keys);
 
+// Ctrl+V pressed in the window, as FLTK delivers it to the widget that has the focus.
+void pressPaste(Fl_Window* window);
+
 // Moves the display's pointer to the middle of a widget of a shown window.
 void pointAt(const Fl_Widget& widget);
 
