@@ -8,7 +8,9 @@
 
 namespace vendrel {
 
+// A database whose last check the server could not answer is checked again first.
 void Form1::Command8_Click() {
+    if (!databaseChecked_ && !recheckChosenDatabase()) return;
     relinkWorkstations(Text6.Text(), *SqlConnection, {Text1.Text(), Combo1.Text()},
                        {Label9, Label8, [this] { form.Refresh(); },
                         [this](const std::function<void()>& step) { form.waitFor(step); }});

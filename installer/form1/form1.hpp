@@ -8,6 +8,7 @@
 #include "platform/ado/recordset.hpp"
 #include "platform/ui/form.hpp"
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,6 +86,13 @@ class Form1 {
     void checkServer();
     void listDatabases();
     void linkChosenDatabase();
+    // The chosen database's check that the server could not answer, told; the relinking's button
+    // stays open so that its press checks again.
+    void tellUncheckedDatabase(const std::exception& failure);
+    // The chosen database checked again before the relinking, the connection reopened first when
+    // the last check left it closed: whether it exists and SqlConnection works in it. A failure
+    // is told.
+    [[nodiscard]] bool recheckChosenDatabase();
     // The name's check: a free name opens the backup path and reads the backup, the restore's
     // paths going to the data folder under the name; any other closes the restore. A failing
     // statement of the name's query comes out of it.
@@ -121,6 +129,9 @@ class Form1 {
     void closeRestore();
 
     std::string programFolder_;
+    // Whether the last check of Combo1's database ended, SqlConnection then working in it when it
+    // exists; false while a check the server could not answer is outstanding.
+    bool databaseChecked_ = true;
     // The refused database name whose reason was last told.
     std::optional<std::string> refusalTold_;
 };

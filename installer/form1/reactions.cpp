@@ -105,13 +105,12 @@ void Form1::Text2_LostFocus() {
 }
 
 // The database the workstation files are linked to: an existing one opens the linking and
-// becomes SqlConnection's database.
+// becomes SqlConnection's database. A check the server cannot answer is told by what it checked.
 void Form1::Combo1_Change() {
     try {
         linkChosenDatabase();
     } catch (const std::exception& failure) {
-        Command8.setEnabled(false);
-        showBox(failure.what());
+        tellUncheckedDatabase(failure);
     }
 }
 
@@ -121,14 +120,31 @@ void Form1::Combo1_Click() {
 
 void Form1::linkChosenDatabase() {
     if (!connected()) return;
-    if (!returnsRows(databaseQuery(Combo1.Text()))) {
-        Command8.setEnabled(false);
-        return;
+    databaseChecked_ = false;
+    const bool exists = returnsRows(databaseQuery(Combo1.Text()));
+    Command8.setEnabled(exists);
+    if (exists) {
+        ConnectionText = databaseConnection(Text1.Text(), Combo1.Text());
+        SqlConnection->Close();
+        openConnection();
     }
+    databaseChecked_ = true;
+}
+
+void Form1::tellUncheckedDatabase(const std::exception& failure) {
     Command8.setEnabled(true);
-    ConnectionText = databaseConnection(Text1.Text(), Combo1.Text());
-    SqlConnection->Close();
-    openConnection();
+    showBox(databaseCheckFailedMessage(Combo1.Text(), Text1.Text(), failure.what()));
+}
+
+bool Form1::recheckChosenDatabase() {
+    try {
+        if (!connected()) openConnection();
+        linkChosenDatabase();
+    } catch (const std::exception& failure) {
+        tellUncheckedDatabase(failure);
+        return false;
+    }
+    return Command8.Enabled();
 }
 
 // Reads the backup's file list; any failure (a closed connection, an unreadable backup) disables

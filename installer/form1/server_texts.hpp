@@ -139,4 +139,12 @@ inline constexpr const char* kServerNotFound = "Не удалось найти �
            serverMessage;
 }
 
+// The chosen database's check that the server could not answer.
+[[nodiscard]] inline std::string databaseCheckFailedMessage(const std::string& name,
+                                                            const std::string& server,
+                                                            const std::string& serverMessage) {
+    return "Не удалось проверить базу данных " + name + " на сервере " + server + ":\n" +
+           serverMessage;
+}
+
 }  // namespace vendrel

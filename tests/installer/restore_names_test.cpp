@@ -146,8 +146,11 @@ TEST_F(ServerRestore, AFailingStatementOfAKeystrokeShowsTheServersMessage) {
                                  {sqlserver::statementError(6005, "SHUTDOWN is in progress."), {}});
     window.Combo1.setText("model");
     window.Text2.setText("Другая");
-    EXPECT_EQ(shown, (Texts{"SHUTDOWN is in progress.", "SHUTDOWN is in progress."}));
-    EXPECT_EQ(enabledControls(window), kNameTaken);
+    // The database's box says what it could not check; the relinking's press checks it again.
+    EXPECT_EQ(shown, (Texts{"Не удалось проверить базу данных model на сервере Srv1:\n"
+                            "SHUTDOWN is in progress.",
+                            "SHUTDOWN is in progress."}));
+    EXPECT_EQ(enabledControls(window), kNameTaken + " Command8");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // files and databases it leaves.
 #include "tests/installer/server_restore_fixture.hpp"
 
+#include <algorithm>
 #include <fstream>
 
 namespace vendrel::server_restore {
@@ -195,6 +196,49 @@ INSTANTIATE_TEST_SUITE_P(
                                  601, "Could not continue scan with NOLOCK due to data movement."),
                              {}}}}),
     kalvik::test::NamedByPrinting{});
+
+// The restored database's check that the server cannot answer right after the restore says what it
+// could not check and leaves the relinking's button open; each press checks again first, relinking
+// only once the check is answered, in the restored database.
+TEST_F(ServerRestore, TellsAnUncheckedRestoredDatabaseAndChecksItAgainAtThePress) {
+    const std::string unchecked =
+        "Не удалось проверить базу данных Virsel_Demo на сервере Srv1:\n"
+        "Query timeout expired";
+    const std::string noFiles = "Файлов АРМов не найдено!";
+    check();
+    std::optional<sqlserver::ScopedFault> unanswered;
+    const sqlserver::ScopedStepHook restored(sqlserver::RestoreStep::Recorded, [&] {
+        unanswered.emplace(StatementKind::DatabaseByName,
+                           sqlserver::Fault{sqlserver::timeoutError(), {}});
+    });
+    window.Command6.click();
+    EXPECT_EQ(shown, (Texts{"База данных Virsel_Demo была успешно восстановлена на сервере Srv1!",
+                            unchecked}));
+    EXPECT_TRUE(window.Command8.Enabled());
+    EXPECT_EQ(window.ConnectionText, connection("master"));
+
+    // Each press: whether the server answers, the boxes, the database then reached and how often
+    // the press asked for it.
+    const struct {
+        bool answered;
+        Texts boxes;
+        std::string connectedTo;
+        long checks;
+    } presses[] = {{false, {unchecked}, "master", 1},
+                   {true, {noFiles}, "Virsel_Demo", 1},
+                   {true, {noFiles}, "Virsel_Demo", 0}};
+    for (const auto& press : presses) {
+        if (press.answered) unanswered.reset();
+        shown.clear();
+        sqlserver::StatementLog log;
+        window.Command8.click();
+        EXPECT_EQ(shown, press.boxes);
+        EXPECT_EQ(window.ConnectionText, connection(press.connectedTo));
+        EXPECT_TRUE(window.Command8.Enabled());
+        const Texts sent = log.texts();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), named("Virsel_Demo")), press.checks);
+    }
+}
 
 }  // namespace
 }  // namespace vendrel::server_restore
