@@ -98,6 +98,16 @@ class VendrelWaiting : public ::testing::Test {
     }
     void TearDown() override { form1.form.unload(); }
 
+    // Gives the name field the focus and empties it, as the user does; whether it was found.
+    bool emptyTheNameField() {
+        Fl_Input* name = fieldShowing(window, "Virsel_Demo");
+        if (name == nullptr) return false;
+        Fl::focus(name);
+        name->value("");
+        name->do_callback();
+        return true;
+    }
+
     // Clicks a button of the window; its reaction runs before this returns.
     void clickButton(const char* caption) {
         Fl_Widget* button = buttonCaptioned(window, caption);
@@ -319,11 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Keys typed into the name field while its check waits are handed to it once the wait is over, in
 // order, each running the name's reaction; a click meanwhile is still dropped.
 TEST_F(VendrelWaitingAnswered, KeysTypedIntoAFieldDuringAWaitReachItAfterwards) {
-    Fl_Input* name = fieldShowing(window, "Virsel_Demo");
-    ASSERT_NE(name, nullptr);
-    Fl::focus(name);
-    name->value("");
-    name->do_callback();
+    ASSERT_TRUE(emptyTheNameField());
     const ReadyCursors ready = readyCursors(*window);
     std::optional<HeldCatalogue> held(std::in_place, demo.serverFolder() / "master.mdf");
     sqlserver::StatementLog log;
@@ -355,11 +361,7 @@ TEST_F(VendrelWaitingAnswered, KeysTypedIntoAFieldDuringAWaitReachItAfterwards) 
 // another runs. The catalogue is held all along: each check waits its time, cut to a second, and
 // fails with its box.
 TEST_F(VendrelWaitingAnswered, APasteDuringAWaitReachesTheFieldInItsTurn) {
-    Fl_Input* name = fieldShowing(window, "Virsel_Demo");
-    ASSERT_NE(name, nullptr);
-    Fl::focus(name);
-    name->value("");
-    name->do_callback();
+    ASSERT_TRUE(emptyTheNameField());
     const ReadyCursors ready = readyCursors(*window);
     const ForeignClipboard clipboard("XYZ");
     const HeldCatalogue held(demo.serverFolder() / "master.mdf");
