@@ -43,8 +43,6 @@ class KeptInput {
     // Keeps a paste that arrived at a field: it fills the first paste kept for the field that
     // still waits for its text, else it is kept after the rest.
     void keepPaste(FieldInput& field, const std::string& text);
-    // Fills the first paste kept for the field that waits for its text: whether there was one.
-    [[nodiscard]] bool fillPaste(const FieldInput& field, const std::string& text);
     [[nodiscard]] bool empty() const { return kept_.empty(); }
     void clear() { kept_.clear(); }
     // Hands the first key or paste to its field as the user's input, when the field still has the
@@ -66,7 +64,9 @@ class KeptInput {
         bool arrived = false;
         std::chrono::steady_clock::time_point asked{};
     };
-    // A paste for the field, its text arrived or asked for now.
+    // Fills the first paste kept for the field that waits for its text: whether there was one.
+    [[nodiscard]] bool fillPaste(const FieldInput& field, const std::string& text);
+    // A paste for the field (its field is a FieldInput), its text arrived or asked for now.
     static Kept pasteFor(FieldInput& field, bool arrived);
 
     std::deque<Kept> kept_;
