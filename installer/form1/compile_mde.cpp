@@ -1,5 +1,7 @@
 // Compaction and the compiled build. The compaction writes into a temporary file beside the file
-// and renames it over the file, so that the file is either the old one or the whole new one. Each
+// and renames it over the file, so that the file is either the old one or the whole new one; the
+// file records the temporary file until then, so that the next compaction removes one that a
+// killed compaction left (compaction_scratch.hpp). Each
 // build's script has a private folder of its own, so that builds started together keep their
 // scripts and no other user can plant one.
 
@@ -8,6 +10,7 @@
 #include "installer/form1/installer_box.hpp"
 #include "installer/form1/installer_texts.hpp"
 #include "installer/form1/paths.hpp"
+#include "platform/dao/compaction_scratch.hpp"
 #include "platform/dao/engine.hpp"
 #include "platform/oleaut/error.hpp"
 #include "platform/wsh/file_system.hpp"
@@ -89,12 +92,19 @@ oleaut::Variant compare_mdb(const std::string& CompactingDBPathAndName,
                             bool BackupBeforeCompactDB) {
     try {
         const wsh::FileSystemObject fso;
-        if (BackupBeforeCompactDB) {
-            fso.CopyFile(CompactingDBPathAndName, backupCopyName(CompactingDBPathAndName), true);
+        const fs::path file = CompactingDBPathAndName;
+        dao::removeLeftScratch(file);
+        if (BackupBeforeCompactDB) fso.CopyFile(file, backupCopyName(file), true);
+        const fs::path compacted = folderOf(file) / fso.GetTempName();
+        dao::recordScratch(file, compacted.filename());
+        try {
+            compactInto(file, compacted);
+            replaceBy(compacted, file);
+        } catch (...) {
+            // The scratch is gone (or was never this compaction's): its record goes too.
+            (void)dao::forgetScratch(file);
+            throw;
         }
-        const fs::path compacted = folderOf(CompactingDBPathAndName) / fso.GetTempName();
-        compactInto(CompactingDBPathAndName, compacted);
-        replaceBy(compacted, CompactingDBPathAndName);
         return {};
     } catch (const oleaut::Error& failure) {
         return oleaut::Variant(failure.number());

@@ -1,5 +1,6 @@
 #include "installer/form1/folder_scan.hpp"
 
+#include "platform/files/database_files.hpp"
 #include "platform/oleaut/error.hpp"
 #include "platform/oleaut/text.hpp"
 
@@ -13,7 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The names of the folder's regular files and folders that are not hidden, sorted by name.
+// The names of the folder's regular files and folders that are not hidden, sorted by name. A side
+// file that SQLite keeps beside a database file of the folder (its journal, WAL or WAL index) is
+// that file's, never an entry of its own: it is neither found nor counted, and opening the file
+// deals with it (rolls a journal back).
 std::vector<std::string> listedNames(const std::string& dir_name) {
     std::vector<std::string> names;
     std::error_code error;
@@ -24,6 +28,7 @@ std::vector<std::string> listedNames(const std::string& dir_name) {
         if (name.starts_with(".")) continue;
         std::error_code kindError;
         if (!entry.is_regular_file(kindError) && !entry.is_directory(kindError)) continue;
+        if (files::databaseOfSideFile(entry.path())) continue;
         names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());

@@ -1,7 +1,8 @@
 #pragma once
 // Scans of a folder by name mask: its regular files and folders (links followed), hidden entries
-// (a name beginning with ".") left out, names matched with Like over the whole name, case counting.
-// A folder that does not exist lists nothing. The listing is taken in name order (bytes), so that
+// (a name beginning with ".") and the side files SQLite keeps beside the folder's files left out,
+// names matched with Like over the whole name, case counting. A folder that does not exist lists
+// nothing. The listing is taken in name order (bytes), so that
 // "the last entry listed" is the last by name.
 
 #include <cstdint>

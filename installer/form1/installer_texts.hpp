@@ -109,8 +109,10 @@ inline constexpr std::array<const char*, 4> kKeyColumns{"Индекс1", "Инд
 inline constexpr const char* kFailureTitle = "Error in DeleteLinks()";
 inline constexpr const char* kEmptyList = "таблица '001_Таблицы АРМов пуста!'";
 inline constexpr const char* kNoWorkstationFiles = "Файлов АРМов не найдено!";
-[[nodiscard]] inline std::string relinkedMessage(int count) {
-    return "Успешно присоединено " + std::to_string(count) + " АРМа!";
+[[nodiscard]] inline std::string relinkedMessage(int count, int failed) {
+    std::string message = "Успешно присоединено " + std::to_string(count) + " АРМа!";
+    if (failed > 0) message += "\nНе удалось присоединить " + std::to_string(failed) + " АРМа!";
+    return message;
 }
 [[nodiscard]] inline std::string buildFailedMessage(const std::string& mdb,
                                                     const std::string& error) {

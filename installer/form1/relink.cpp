@@ -1,7 +1,8 @@
 // Relinking the workstation files. The server's list of a file is read before the file changes, so
 // that a file whose list cannot be read stays linked as it was; after that each failing step or
 // row shows its box and the relinking goes on. The .mdb set of the folder is used when it holds
-// one, else the .mde set; with several files for one workstation the last by name is taken.
+// one, else the .mde set; with several files for one workstation the last by name is taken. The
+// final box counts the files relinked whole, and tells how many were not.
 
 #include "installer/form1/relink.hpp"
 
@@ -71,12 +72,17 @@ class ProgressLines {
             return true;
         } catch (const std::exception& failure) {
             showFailure(failure);
+            failed_ = true;
             return false;
         }
     }
 
+    // Whether a step of the file failed.
+    [[nodiscard]] bool failed() const { return failed_; }
+
   private:
     const RelinkProgress& progress_;
+    bool failed_ = false;
 };
 
 std::string textOf(ado::Recordset& rows, const char* column) {
@@ -156,63 +162,73 @@ void linkListedTables(dao::Database& file, const std::vector<LinkRow>& list,
 
 enum class FileSet { Mdb, Mde };
 
-// Relinks and compacts each workstation's file of the set, and builds its .mde from an .mdb.
-// Counts the files relinked.
-int relinkSet(FileSet set, const std::string& folder, ado::Connection& server,
-              const Installation& installation, const RelinkProgress& progress) {
-    int count = 0;
+// The workstation files found: those relinked whole, and the others.
+struct Tally {
+    int whole = 0;
+    int failed = 0;
+};
+
+// Relinks and compacts each workstation's file of the set, and builds its .mde from an .mdb. A file
+// counts as relinked when its links, its connection row and its compaction are all done; a
+// compaction that fails leaves the relinked file as it was, only not compacted.
+Tally relinkSet(FileSet set, const std::string& folder, ado::Connection& server,
+                const Installation& installation, const RelinkProgress& progress) {
+    Tally tally;
     for (const Workstation& workstation : kWorkstations) {
         const std::string path =
             find_file("", folder, set == FileSet::Mdb ? workstation.mdbMask : workstation.mdeMask);
         if (path.empty()) continue;
-        if (!RelinkMdbTables(path, workstation.code, server, installation, progress)) continue;
-        // Kept as found: the compaction's result is not looked at. One that fails leaves the
-        // relinked file as it was, only not compacted, and the file still counts as relinked.
-        (void)compare_mdb(path, false);
+        const Relinked relinked =
+            RelinkMdbTables(path, workstation.code, server, installation, progress);
+        if (relinked == Relinked::None) {
+            ++tally.failed;
+            continue;
+        }
+        const bool compacted = compare_mdb(path, false).isEmpty();
         if (set == FileSet::Mdb) CreateMDE(path);
-        ++count;
+        ++(relinked == Relinked::Whole && compacted ? tally.whole : tally.failed);
     }
-    return count;
+    return tally;
 }
 
 }  // namespace
 
-bool RelinkMdbTables(const std::string& path, const std::string& code, ado::Connection& server,
-                     const Installation& installation, const RelinkProgress& progress) {
+Relinked RelinkMdbTables(const std::string& path, const std::string& code, ado::Connection& server,
+                         const Installation& installation, const RelinkProgress& progress) {
     const std::string fileName = fileNameOf(path);
     ProgressLines lines(progress, fileName);
     std::shared_ptr<dao::Database> file;
-    if (!lines.step([&] { file = dao::dbEngine().OpenDatabase(path); })) return false;
+    if (!lines.step([&] { file = dao::dbEngine().OpenDatabase(path); })) return Relinked::None;
     std::vector<LinkRow> list;
     if (!lines.step([&] { list = readServerList(server, code, installation); })) {
         file->Close();
-        return false;
+        return Relinked::None;
     }
     if (list.empty()) {
         showBox(kEmptyList);
         file->Close();
-        return false;
+        return Relinked::None;
     }
     dropOldLinks(*file, fileName, lines);
     rewriteConnectionRow(*file, installation, lines);
     linkListedTables(*file, list, installation, lines);
     file->Close();
-    return true;
+    return lines.failed() ? Relinked::InPart : Relinked::Whole;
 }
 
 int relinkWorkstations(const std::string& folder, ado::Connection& server,
                        const Installation& installation, const RelinkProgress& progress) {
-    int count = 0;
+    Tally tally;
     if (count_files(folder, kAnyMdb) > 0) {
-        count = relinkSet(FileSet::Mdb, folder, server, installation, progress);
+        tally = relinkSet(FileSet::Mdb, folder, server, installation, progress);
     } else if (count_files(folder, kAnyMde) > 0) {
-        count = relinkSet(FileSet::Mde, folder, server, installation, progress);
+        tally = relinkSet(FileSet::Mde, folder, server, installation, progress);
     } else {
         showBox(kNoWorkstationFiles);
         return 0;
     }
-    showBox(relinkedMessage(count));
-    return count;
+    showBox(relinkedMessage(tally.whole, tally.failed));
+    return tally.whole;
 }
 
 }  // namespace vendrel

@@ -28,16 +28,23 @@ struct RelinkProgress {
     std::function<void(const std::function<void()>&)> wait = nullptr;
 };
 
+// How far the relinking of one file got.
+enum class Relinked {
+    None,    // left untouched: it cannot be opened, or its list cannot be read or is empty
+    InPart,  // relinked, but some of its steps or rows failed
+    Whole,   // every step and row done
+};
+
 // Relinks one workstation file through the connection to the chosen database. Failures show the
-// box "Error in DeleteLinks()". Returns whether the server's list was read and the file linked
-// (some rows may have failed); a file that cannot be opened, whose list cannot be read or is
-// empty is left untouched.
-[[nodiscard]] bool RelinkMdbTables(const std::string& path, const std::string& code,
-                                   ado::Connection& server, const Installation& installation,
-                                   const RelinkProgress& progress);
+// box "Error in DeleteLinks()" and the relinking goes on with the next step; a file that cannot be
+// opened, whose list cannot be read or is empty is left untouched.
+[[nodiscard]] Relinked RelinkMdbTables(const std::string& path, const std::string& code,
+                                       ado::Connection& server, const Installation& installation,
+                                       const RelinkProgress& progress);
 
 // The driver: relinks, compacts and (for .mdb files) builds every workstation's file in the
-// folder, then tells how many were relinked. Returns that count, which the box has shown.
+// folder, then tells how many were relinked whole (links, connection row and compaction), and how
+// many were not. Returns the count of those relinked whole, which the box has shown.
 int relinkWorkstations(const std::string& folder, ado::Connection& server,
                        const Installation& installation, const RelinkProgress& progress);
 

@@ -43,7 +43,9 @@ std::string execOrFail(sqlite3* db, const std::filesystem::path& file, const cha
         std::string why = message ? oleaut::echoed(message) : "unknown error";
         sqlite3_free(message);
         if (sqlite3_errcode(db) == SQLITE_NOTADB) why = "the file is not a database";
-        if (sqlite3_errcode(db) == SQLITE_CANTOPEN) why = whyFailed(db, SQLITE_CANTOPEN);
+        if (sqlite3_errcode(db) == SQLITE_CANTOPEN || sqlite3_errcode(db) == SQLITE_IOERR) {
+            why = whyFailed(db, sqlite3_errcode(db));
+        }
         failOpen(file, why);
     }
     return value;
@@ -57,18 +59,19 @@ bool writable(const std::filesystem::path& file) {
 
 // The busy timeout comes first, so that every later step waits for a lock another connection
 // holds. Reading the schema version reads the file's header: a file that is no database fails
-// here. WAL is switched on once, by a writer, when the file is not in WAL already.
-void configure(sqlite3* db, const std::filesystem::path& file, bool readOnly) {
+// here. WAL is switched on once, by a writer, when the file is not in WAL already, unless the
+// file's mode is to be kept as found.
+void configure(sqlite3* db, const std::filesystem::path& file, bool readOnly, JournalMode journal) {
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     execOrFail(db, file, "PRAGMA schema_version");
-    if (readOnly) return;
+    if (readOnly || journal == JournalMode::AsFound) return;
     execOrFail(db, file, "PRAGMA synchronous=NORMAL");
     if (execOrFail(db, file, "PRAGMA journal_mode") != "wal") {
         execOrFail(db, file, "PRAGMA journal_mode=WAL");
     }
 }
 
-sqlite3* openHandle(const std::filesystem::path& file) {
+sqlite3* openHandle(const std::filesystem::path& file, JournalMode journal) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) failOpen(file, "the file does not exist");
     if (std::filesystem::is_directory(file, ec)) failOpen(file, "it is a folder");
@@ -87,7 +90,7 @@ sqlite3* openHandle(const std::filesystem::path& file) {
     sqlite3* db = openFile(file, flags, why);
     if (!db) failOpen(file, why);
     try {
-        configure(db, file, readOnly);
+        configure(db, file, readOnly, journal);
     } catch (...) {
         sqlite3_close_v2(db);
         throw;
@@ -126,7 +129,8 @@ const std::shared_ptr<const ColumnSet>& Batch::columns(size_t index) {
     return description.columns;
 }
 
-std::shared_ptr<Database> Database::acquire(const std::filesystem::path& file) {
+std::shared_ptr<Database> Database::acquire(const std::filesystem::path& file,
+                                            JournalMode journal) {
     // By what the file is: every spelling of its path, a link to it or a path through a held
     // folder, reaches the one handle. A file that is not there is opened to fail naming it.
     struct FileIdHash {
@@ -141,14 +145,14 @@ std::shared_ptr<Database> Database::acquire(const std::filesystem::path& file) {
     const std::filesystem::path& path = ec ? file : absolute;
     const std::optional<files::FileId> key = files::idAt(path);
     if (!key) {
-        sqlite3_close_v2(openHandle(path));  // fails naming the file
+        sqlite3_close_v2(openHandle(path, journal));  // fails naming the file
         failOpen(path, "the file cannot be looked at");
     }
     std::erase_if(pool, [](const auto& entry) { return entry.second.expired(); });
     if (auto found = pool.find(*key); found != pool.end()) {
         if (auto shared = found->second.lock()) return shared;
     }
-    auto database = std::make_shared<Database>(openHandle(path), path);
+    auto database = std::make_shared<Database>(openHandle(path, journal), path);
     registerFunctions(*database);
     pool[*key] = database;
     return database;

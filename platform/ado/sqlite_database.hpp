@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/ado/provider.hpp"
+#include "platform/ado/sqlite_provider.hpp"
 
 namespace ado::sqlite {
 
@@ -67,8 +68,9 @@ class Database {
     // The calling thread's handle on a file. Connection pool: every connection of one thread to
     // one file shares this handle, reference-counted, so that opening a connection per consumer
     // costs nothing, and a transaction begun through one of them covers the writes of all of them
-    // (and of their recordsets) until it ends.
-    static std::shared_ptr<Database> acquire(const std::filesystem::path& file);
+    // (and of their recordsets) until it ends. The first opening sets the journal mode as asked.
+    static std::shared_ptr<Database> acquire(const std::filesystem::path& file,
+                                             JournalMode journal = JournalMode::Wal);
 
     explicit Database(sqlite3* db, std::filesystem::path file);
     ~Database();

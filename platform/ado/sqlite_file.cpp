@@ -44,6 +44,8 @@ File::File(const std::filesystem::path& path, Mode mode, int busyWaitMs) : path_
     sqlite3_busy_timeout(db_, busyWaitMs);
     const int read = sqlite3_exec(db_, "PRAGMA schema_version", nullptr, nullptr, nullptr);
     if (read != SQLITE_OK) {
+        const std::string failed =
+            (read & 0xff) == SQLITE_IOERR ? whyFailed(db_, read) : "the file is not a database";
         sqlite3_close_v2(db_);
         if ((read & 0xff) == SQLITE_BUSY) {
             throw FileBusyError(
@@ -51,7 +53,7 @@ File::File(const std::filesystem::path& path, Mode mode, int busyWaitMs) : path_
                 "cannot open " + pathInQuotes(path) + ": another connection holds the file",
                 "SQLite");
         }
-        failOpen(path, "the file is not a database");
+        failOpen(path, failed);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include "platform/ado/errors.hpp"
 #include "platform/ado/sqlite_vfs.hpp"
 
@@ -35,6 +37,13 @@ void forgetFile(const std::filesystem::path& path, const files::FileId& file) {
 }
 
 std::string whyFailed(sqlite3* db, int code) {
+    // A write that found no room (a journal, a WAL or its index sized on a full disk) is no fault
+    // of the disk: SQLite says "disk I/O error", the system's error says the disk is full.
+    if (db && (code & 0xff) == SQLITE_IOERR && sqlite3_system_errno(db) == ENOSPC) {
+        const char* database = sqlite3_db_filename(db, "main");
+        return (database ? pathInQuotes(database) : std::string("the database")) +
+               " cannot be written: the disk is full";
+    }
     sqlite3_vfs* vfs = guardedVfs();
     if ((code & 0xff) == SQLITE_CANTOPEN) {
         if (const char* refused = vfsRefusal(vfs)) {

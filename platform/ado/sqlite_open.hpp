@@ -37,8 +37,9 @@ namespace ado::sqlite {
 void expectFile(const std::filesystem::path& path, const files::FileId& file);
 void forgetFile(const std::filesystem::path& path, const files::FileId& file);
 
-// What made a call on a handle fail with the result code: what the VFS refused on the way when it
-// refused something, else SQLite's message.
+// What made a call on a handle fail with the result code: a full disk, naming the database, for an
+// I/O error whose system error says so; what the VFS refused on the way when it refused something;
+// else SQLite's message.
 [[nodiscard]] std::string whyFailed(sqlite3* db, int code);
 
 // A reason as a failure gives it after naming the file it failed on ("cannot open database \"X\": "

@@ -31,6 +31,17 @@ std::string sqliteConnectionString(const std::filesystem::path& file);
 std::unique_ptr<Session> openSqliteSession(const ConnectionString& connectionString,
                                            const SessionIdentity& identity);
 
+// What opening a database does to its journal mode: switch it to WAL, once, as for every database
+// the system keeps; or leave it as the file has it, for a file whose owner gives it its mode (a
+// server its catalogue). A thread's connections to one file share one handle: the first to open it
+// decides.
+enum class JournalMode { Wal, AsFound };
+
+// The same, with the journal mode as said.
+std::unique_ptr<Session> openSqliteSessionWith(const ConnectionString& connectionString,
+                                               const SessionIdentity& identity,
+                                               JournalMode journal);
+
 // Creates a new, empty database file in WAL mode, its header marked with applicationId; fails when
 // the file exists.
 void createSqliteDatabase(const std::string& path, uint32_t applicationId = 0);

@@ -301,13 +301,19 @@ class SqliteSession final : public Session {
 
 std::unique_ptr<Session> openSqliteSession(const ConnectionString& connectionString,
                                            const SessionIdentity& identity) {
+    return openSqliteSessionWith(connectionString, identity, JournalMode::Wal);
+}
+
+std::unique_ptr<Session> openSqliteSessionWith(const ConnectionString& connectionString,
+                                               const SessionIdentity& identity,
+                                               JournalMode journal) {
     const auto file = connectionString.get("Data Source");
     if (!file || file->empty()) {
         throw adoError(adErrInvalidConnection,
                        "the SQLite connection string names no Data Source (database file)",
                        "SQLite");
     }
-    return std::make_unique<SqliteSession>(Database::acquire(*file), identity);
+    return std::make_unique<SqliteSession>(Database::acquire(*file, journal), identity);
 }
 
 void createSqliteDatabase(const std::string& path, uint32_t applicationId) {

@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "platform/dao/compaction_scratch.hpp"
 #include "platform/dao/dao_errors.hpp"
 #include "platform/dao/engine_test_seam.hpp"
 #include "platform/dao/workstation_file.hpp"
@@ -86,7 +87,12 @@ void DBEngine::CompactDatabase(const std::filesystem::path& src, const std::file
     requireNew(dst);
     openWorkstationFile(src, ado::sqlite::File::Mode::ReadOnly)->copyInto(dst);
     ado::sqlite::File compacted(dst, ado::sqlite::File::Mode::ReadWrite);
+    ado::sqlite::FileTransaction settings(compacted);
     setProperty(compacted, "Locale", locale);
+    // The record of a compaction's scratch is the source's own, never its copy's.
+    removeProperty(compacted, kScratchRecord);
+    reachCompactionStep();
+    settings.commit();
 }
 
 DBEngine& dbEngine() {

@@ -45,7 +45,8 @@ class DBEngine {
     [[nodiscard]] std::shared_ptr<Database> CreateDatabase(const std::filesystem::path& path,
                                                            const std::string& locale);
     // Copies src into the new file dst, rows and definitions, with the locale as its sort order
-    // (property Locale); dst existing 3204; src is left as it was.
+    // (property Locale) and without src's record of a compaction's scratch
+    // (compaction_scratch.hpp); dst existing 3204; src is left as it was.
     void CompactDatabase(const std::filesystem::path& src, const std::filesystem::path& dst,
                          const std::string& locale);
 

@@ -10,6 +10,11 @@ TransactionListener& listener() {
     return installed;
 }
 
+std::function<void()>& compactionHook() {
+    static std::function<void()> installed;
+    return installed;
+}
+
 }  // namespace
 
 TransactionListener setTransactionListener(TransactionListener replacement) {
@@ -18,6 +23,17 @@ TransactionListener setTransactionListener(TransactionListener replacement) {
 
 void tellTransactionListener(TransactionCall call) {
     if (listener()) listener()(call);
+}
+
+ScopedCompactionHook::ScopedCompactionHook(std::function<void()> hook)
+    : previous_(std::exchange(compactionHook(), std::move(hook))) {}
+
+ScopedCompactionHook::~ScopedCompactionHook() {
+    compactionHook() = std::move(previous_);
+}
+
+void reachCompactionStep() {
+    if (compactionHook()) compactionHook()();
 }
 
 }  // namespace dao

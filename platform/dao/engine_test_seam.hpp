@@ -34,4 +34,20 @@ class ScopedTransactionListener {
 // Tells the listener, if any, of a call that succeeded.
 void tellTransactionListener(TransactionCall call);
 
+// Runs a hook while a compaction writes its copy's own settings (the copy made, its journal open
+// and its change not yet committed), while the object lives.
+class ScopedCompactionHook {
+  public:
+    explicit ScopedCompactionHook(std::function<void()> hook);
+    ~ScopedCompactionHook();
+    ScopedCompactionHook(const ScopedCompactionHook&) = delete;
+    ScopedCompactionHook& operator=(const ScopedCompactionHook&) = delete;
+
+  private:
+    std::function<void()> previous_;
+};
+
+// Runs the compaction's hook, if any.
+void reachCompactionStep();
+
 }  // namespace dao

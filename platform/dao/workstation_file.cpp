@@ -112,12 +112,20 @@ void writeLink(File& file, const Link& link) {
 }
 
 std::string property(File& file, const std::string& name) {
+    std::optional<std::string> value = findProperty(file, name);
+    if (!value) throw daoError(kItemNotFound, "Property " + jetQuoted(name) + " not found.");
+    return std::move(*value);
+}
+
+std::optional<std::string> findProperty(File& file, const std::string& name) {
     const ado::RowSet rows =
         file.run("SELECT Value FROM dao_properties WHERE Name = ?", {Variant(name)});
-    if (rows.rowCount() == 0) {
-        throw daoError(kItemNotFound, "Property " + jetQuoted(name) + " not found.");
-    }
+    if (rows.rowCount() == 0) return std::nullopt;
     return ado::sqlite::textAt(rows, 0, 0);
+}
+
+void removeProperty(File& file, const std::string& name) {
+    file.run("DELETE FROM dao_properties WHERE Name = ?", {Variant(name)});
 }
 
 void setProperty(File& file, const std::string& name, const std::string& value) {

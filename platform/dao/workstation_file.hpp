@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,7 +57,12 @@ void makeWorkstationFile(const std::filesystem::path& path, const WorkstationCon
 [[nodiscard]] std::vector<Link> readLinks(ado::sqlite::File& file);
 void writeLink(ado::sqlite::File& file, const Link& link);
 [[nodiscard]] std::string property(ado::sqlite::File& file, const std::string& name);
+// The property's value; nothing when the file has no such property.
+[[nodiscard]] std::optional<std::string> findProperty(ado::sqlite::File& file,
+                                                      const std::string& name);
 void setProperty(ado::sqlite::File& file, const std::string& name, const std::string& value);
+// Removes a property; one the file does not have is no error.
+void removeProperty(ado::sqlite::File& file, const std::string& name);
 
 // Every module of the file compiled and saved, its source kept.
 void compileModules(ado::sqlite::File& file);

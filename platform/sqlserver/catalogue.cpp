@@ -86,6 +86,12 @@ Catalogue::Catalogue(const std::filesystem::path& serverFolder, int32_t timeoutS
     upgrade();
 }
 
+bool Catalogue::isSystemDatabase(std::string_view name) {
+    return std::any_of(
+        std::begin(kSystemDatabases), std::end(kSystemDatabases),
+        [&](const SystemDatabase& system) { return nameKey(system.name) == nameKey(name); });
+}
+
 void Catalogue::create(const std::filesystem::path& serverFolder) {
     ado::sqlite::File master(serverFolder / kFileName, ado::sqlite::File::Mode::Create);
     master.run(std::string("CREATE TABLE databases") + kDatabasesTable + kOtherTables +

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ado/sqlite_file.hpp"
@@ -57,6 +58,9 @@ class Catalogue {
     // Writes a new catalogue: master, tempdb, model and msdb, the rights CONNECT and CREATE
     // DATABASE.
     static void create(const std::filesystem::path& serverFolder);
+    // Whether a database name is one of those the server makes for itself (master, tempdb, model,
+    // msdb), whose files keep the journal mode the server gave them.
+    [[nodiscard]] static bool isSystemDatabase(std::string_view name);
 
     // name and database_id of every database, in id order, or of the one named so.
     [[nodiscard]] ado::RowSet databases();

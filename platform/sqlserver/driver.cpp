@@ -24,9 +24,11 @@ bool isYes(const std::string& value) {
 
 class ServerSession final : public ado::Session {
   public:
-    ServerSession(std::filesystem::path server, std::string dataFile, ado::SessionIdentity identity)
+    ServerSession(std::filesystem::path server, std::string dataFile, ado::JournalMode journal,
+                  ado::SessionIdentity identity)
         : server_(std::move(server)),
           dataFile_(std::move(dataFile)),
+          journal_(journal),
           identity_(std::move(identity)) {}
 
     ado::RowSet execute(const ado::Request& request) override {
@@ -143,16 +145,17 @@ class ServerSession final : public ado::Session {
     // The connected database's file, opened on first use.
     ado::Session& database() {
         if (!open_) {
-            open_ =
-                ado::openSqliteSession(ado::ConnectionString::parse(
-                                           "Data Source=" + ado::quotedConnectionValue(dataFile_)),
-                                       identity_);
+            open_ = ado::openSqliteSessionWith(
+                ado::ConnectionString::parse("Data Source=" +
+                                             ado::quotedConnectionValue(dataFile_)),
+                identity_, journal_);
         }
         return *open_;
     }
 
     std::filesystem::path server_;
     std::string dataFile_;
+    ado::JournalMode journal_;
     ado::SessionIdentity identity_;
     std::unique_ptr<ado::Session> open_;
 };
@@ -180,7 +183,11 @@ std::unique_ptr<ado::Session> connect(const ado::ConnectionString& text,
                                                        "\" requested by the login. The login "
                                                        "failed.");
     }
-    return std::make_unique<ServerSession>(*server, *dataFile, identity);
+    // The server's own files (its catalogue among them) keep the journal mode it gave them, so that
+    // a client's connection never changes how the server's own work locks them.
+    const ado::JournalMode journal =
+        Catalogue::isSystemDatabase(database) ? ado::JournalMode::AsFound : ado::JournalMode::Wal;
+    return std::make_unique<ServerSession>(*server, *dataFile, journal, identity);
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include "installer/form1/compile_mde.hpp"
 
 #include "platform/ado/sqlite_file.hpp"
+#include "platform/dao/engine_test_seam.hpp"
 #include "platform/dao/workstation_file.hpp"
 #include "platform/ui/message_box.hpp"
 #include "platform/ui/mode.hpp"
 #include "platform/wsh/shell.hpp"
+#include "tests/support/stopped_child.hpp"
 #include "tests/support/temporary_directory.hpp"
 
 #include <gtest/gtest.h>
@@ -103,6 +105,30 @@ TEST_F(CompactBuild, AFailureGivesItsNumberAndLeavesTheFile) {
     EXPECT_EQ(oleaut::CStr(result), "3343");
     EXPECT_EQ(fileContents(file), "no workstation file");
     EXPECT_EQ(entriesOf(mdbFolder), std::vector<std::string>{"Dog.mdb"});
+}
+
+TEST_F(CompactBuild, TheNextCompactionRemovesWhatAKilledOneLeft) {
+    const fs::path file = workstationFile("Dog.mdb");
+    // Another's file that only looks like a scratch.
+    std::ofstream(mdbFolder / "rad00000.tmp") << "another's";
+    {
+        testing_support::StoppedChild compaction([&](const std::function<void()>& stop) {
+            const dao::ScopedCompactionHook hook(stop);
+            (void)compare_mdb(file.string(), false);
+        });
+        ASSERT_TRUE(compaction.stopped());
+    }
+    // The killed compaction's scratch and its journal.
+    const std::vector<std::string> left = entriesOf(mdbFolder);
+    ASSERT_EQ(left.size(), 4u);
+    EXPECT_TRUE(left[2].starts_with("rad") && left[2].ends_with(".tmp")) << left[2];
+    EXPECT_EQ(left[3], left[2] + "-journal");
+
+    EXPECT_TRUE(compare_mdb(file.string(), false).isEmpty());
+    EXPECT_EQ(entriesOf(mdbFolder), (std::vector<std::string>{"Dog.mdb", "rad00000.tmp"}));
+    EXPECT_EQ(fileContents(mdbFolder / "rad00000.tmp"), "another's");
+    ado::sqlite::File compacted(file, ado::sqlite::File::Mode::ReadOnly);
+    EXPECT_EQ(dao::findProperty(compacted, "CompactionScratch"), std::nullopt);
 }
 
 TEST_F(CompactBuild, NamesDerivedFromThePath) {

@@ -58,6 +58,19 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"subfolder", {"Virsel.d/"}, "scan/", "*Virs*", "scan/Virsel.d", 1},
         ScanCase{"hidden", {".Virsel.bak", "Virsel.bak"}, "scan/", "*Virs*", "scan/Virsel.bak", 1},
         ScanCase{"missing folder", {"Virsel.bak"}, "missing/", "*Virs*", "", 0},
+        // A side file is its database file's: passed over beside it, listed without it.
+        ScanCase{"side files",
+                 {"Ras.mdb", "Ras.mdb-journal", "Ras.mdb-shm", "Ras.mdb-wal"},
+                 "scan/",
+                 "*Ras*mdb*",
+                 "scan/Ras.mdb",
+                 1},
+        ScanCase{"a journal without its file",
+                 {"Ras.mdb-journal"},
+                 "scan/",
+                 "*Ras*mdb*",
+                 "scan/Ras.mdb-journal",
+                 1},
         ScanCase{"folder without slash", {"Dog.mdb"}, "scan", "*Dog*", "scan/Dog.mdb", 1}),
     kalvik::test::NamedByPrinting{});
 

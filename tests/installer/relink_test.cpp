@@ -13,7 +13,9 @@
 #include "platform/ui/mode.hpp"
 #include "platform/wsh/shell.hpp"
 #include "tests/support/case_names.hpp"
+#include "tests/support/permission_override.hpp"
 #include "tests/support/relink_server.hpp"
+#include "tests/support/stopped_child.hpp"
 #include "tests/support/temporary_directory.hpp"
 
 #include <gtest/gtest.h>
@@ -87,8 +89,8 @@ class Relink : public ::testing::Test {
         return file;
     }
 
-    bool relink(const fs::path& file, const std::string& code,
-                const std::string& database = RelinkServer::kDatabase) {
+    Relinked relink(const fs::path& file, const std::string& code,
+                    const std::string& database = RelinkServer::kDatabase) {
         const auto connection = server.connect(database);
         return RelinkMdbTables(file.string(), code, *connection, {"Srv1", database}, progress);
     }
@@ -114,7 +116,7 @@ TEST_F(Relink, RelinksOneFileOverTheDemonstrationRows) {
     const fs::path file = workstationFile("Dog.mdb", "Dog");
     dao::ExecuteLog executed;
     sqlserver::StatementLog statements;
-    EXPECT_TRUE(relink(file, "Dog"));
+    EXPECT_EQ(relink(file, "Dog"), Relinked::Whole);
     EXPECT_TRUE(boxes.empty());
 
     // The server's list is stamped and read before the file changes.
@@ -166,7 +168,7 @@ TEST_F(Relink, RelinksOneFileOverTheDemonstrationRows) {
 TEST_F(Relink, AKeyListWithAGapKeepsTheKeysAroundIt) {
     const fs::path file = workstationFile("Dg_Rs.mdb", "Dg_Rs");
     dao::ExecuteLog executed;
-    EXPECT_TRUE(relink(file, "Dg_Rs"));
+    EXPECT_EQ(relink(file, "Dg_Rs"), Relinked::Whole);
     EXPECT_EQ(
         executed.texts().at(4),
         "CREATE  INDEX [Ind_ОтключенияПотр] ON [ОтключенияПотр] ([id], [Npotr]) WITH PRIMARY;");
@@ -179,8 +181,8 @@ struct FailureCase {
     const char* code;
     const char* database;
     std::vector<std::string> boxes;  // title, then text, of each box
-    bool relinked;
-    std::vector<std::string> links;  // when relinked
+    Relinked relinked;
+    std::vector<std::string> links;  // unless untouched
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) {
@@ -206,7 +208,7 @@ TEST_P(RelinkFailure, ShowsItsBoxAndGoesOnOrLeavesTheFile) {
             text.replace(at, 6, file.string());
     }
     EXPECT_EQ(shown, expected);
-    if (c.relinked) {
+    if (c.relinked != Relinked::None) {
         EXPECT_EQ(linksOf(file), c.links);
     } else {
         EXPECT_EQ(fileContents(file), before) << "the file is left untouched";
@@ -231,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Dog",
                     "Virsel_Demo",
                     {"Error in DeleteLinks()", "3012: Object 'Тарифы' already exists."},
-                    true,
+                    Relinked::InPart,
                     {"Журнал<-FSB", "Периоды без ключа<-ПериодРасчета",
                      "Периоды расчета<-ПериодРасчета", "Потребители<-Потребители"}},
         FailureCase{
@@ -240,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Dog",
             "Virsel_Demo",
             {"Error in DeleteLinks()", "3011: The engine could not find the object 'FSB'."},
-            true,
+            Relinked::InPart,
             {"Периоды без ключа<-ПериодРасчета", "Периоды расчета<-ПериодРасчета",
              "Потребители<-Потребители", "Тарифы<-Тарифы"}},
         FailureCase{"an empty list",
@@ -248,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Xyz",
                     "Virsel_Demo",
                     {"Vendrel", "таблица '001_Таблицы АРМов пуста!'"},
-                    false,
+                    Relinked::None,
                     {}},
         FailureCase{"no workstation file",
                     [](const fs::path& file, const fs::path&) {
@@ -258,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Dog",
                     "Virsel_Demo",
                     {"Error in DeleteLinks()", "3343: Unrecognized database format '{file}'."},
-                    false,
+                    Relinked::None,
                     {}}),
     kalvik::test::NamedByPrinting{});
 
@@ -269,7 +271,8 @@ TEST_F(Relink, QuotesInTheNamesAreDoubledInTheirLiterals) {
     dao::ExecuteLog executed;
     sqlserver::StatementLog statements;
     const auto connection = quoted.connect(database);
-    EXPECT_TRUE(RelinkMdbTables(file.string(), "Dog", *connection, {"Srv1", database}, progress));
+    EXPECT_EQ(RelinkMdbTables(file.string(), "Dog", *connection, {"Srv1", database}, progress),
+              Relinked::Whole);
     EXPECT_EQ(boxes.size(), 0u);
     EXPECT_EQ(executed.texts().at(3),
               "INSERT INTO tbl_str_conn ( ConnectionString, ServerName, DBName )SELECT "
@@ -366,6 +369,63 @@ INSTANTIATE_TEST_SUITE_P(
         DriverCase{"no code matches", {"Other.mdb"}, {}, {"Успешно присоединено 0 АРМа!"}, 0}),
     kalvik::test::NamedByPrinting{});
 
+TEST_F(Relink, AJournalLeftByAKilledWriterIsRolledBackAndTheFileRelinked) {
+    const fs::path folder = temporary.path() / "MDB";
+    for (const char* code : {"Dog", "Dg_Rs", "Ras", "Fin"})
+        workstationFile(std::string(code) + ".mdb", code);
+    const fs::path ras = folder / "Ras.mdb";
+    {
+        // A writer killed in the middle of a transaction whose pages already reached the file.
+        testing_support::StoppedChild writer([&](const std::function<void()>& stop) {
+            ado::sqlite::File file(ras, ado::sqlite::File::Mode::ReadWrite);
+            file.run(
+                "PRAGMA cache_size = 2; BEGIN; CREATE TABLE Прерванная(x); "
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+                "INSERT INTO Прерванная SELECT randomblob(1000) FROM n");
+            stop();
+        });
+        ASSERT_TRUE(writer.stopped());
+    }
+    ASSERT_TRUE(fs::exists(folder / "Ras.mdb-journal"));
+    const auto connection = server.connect();
+    EXPECT_EQ(relinkWorkstations(folder.string() + "/", *connection,
+                                 {"Srv1", RelinkServer::kDatabase}, progress),
+              4);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Успешно присоединено 4 АРМа!");
+    EXPECT_FALSE(fs::exists(folder / "Ras.mdb-journal"));
+    EXPECT_EQ(rowsOf(ras, "SELECT DBName FROM tbl_str_conn"),
+              std::vector<std::string>{"Virsel_Demo"});
+    EXPECT_EQ(rowsOf(ras, "SELECT name FROM sqlite_master WHERE name = 'Прерванная'"),
+              std::vector<std::string>{});
+}
+
+TEST_F(Relink, AFolderThatCannotBeWrittenCountsNoFileRelinked) {
+    const fs::path folder = temporary.path() / "MDB";
+    std::vector<std::string> before;
+    for (const char* code : {"Dog", "Dg_Rs", "Ras", "Fin"})
+        before.push_back(fileContents(workstationFile(std::string(code) + ".mdb", code)));
+    const auto connection = server.connect();
+    fs::permissions(folder,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    int count = -1;
+    {
+        const testing_support::WithoutPermissionOverride asAUser;
+        if (!asAUser.withoutIt())
+            GTEST_SKIP() << "this thread cannot give up passing over permissions";
+        count = relinkWorkstations(folder.string() + "/", *connection,
+                                   {"Srv1", RelinkServer::kDatabase}, progress);
+    }
+    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(count, 0);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().text, "Успешно присоединено 0 АРМа!\nНе удалось присоединить 4 АРМа!");
+    int i = 0;
+    for (const char* code : {"Dog", "Dg_Rs", "Ras", "Fin"})
+        EXPECT_EQ(fileContents(folder / (std::string(code) + ".mdb")), before[i++]) << code;
+}
+
 TEST_F(Relink, TheDatabaseMasterRelinksNoFile) {
     const fs::path folder = temporary.path() / "MDB";
     std::vector<std::string> before;
@@ -378,10 +438,15 @@ TEST_F(Relink, TheDatabaseMasterRelinksNoFile) {
         EXPECT_EQ(boxes[i].title, "Error in DeleteLinks()");
         EXPECT_EQ(boxes[i].text, "-2147217865: Invalid object name '001_Таблицы_АРМов'.");
     }
-    EXPECT_EQ(boxes[4].text, "Успешно присоединено 0 АРМа!");
+    EXPECT_EQ(boxes[4].text, "Успешно присоединено 0 АРМа!\nНе удалось присоединить 4 АРМа!");
     int i = 0;
     for (const char* code : {"Dog", "Dg_Rs", "Ras", "Fin"})
         EXPECT_EQ(fileContents(folder / (std::string(code) + ".mdb")), before[i++]) << code;
+    // The catalogue keeps its rollback journal: its header's write and read versions stay 1.
+    const std::string catalogue =
+        fileContents(temporary.path() / "servers" / "Srv1" / "master.mdf");
+    ASSERT_GE(catalogue.size(), 20u);
+    EXPECT_EQ(catalogue.substr(18, 2), std::string("\x01\x01", 2));
 }
 
 }  // namespace

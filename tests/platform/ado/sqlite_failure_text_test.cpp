@@ -1,10 +1,13 @@
 // A failure on a database file names each file once: what was being done with which file, then
 // why, a reason about that same file given without its name again.
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -106,6 +109,55 @@ TEST(SqliteFailureText, NamesALongPathOnce) {
         EXPECT_TRUE(why.ends_with(named + ": " + tooLong)) << why;
         EXPECT_EQ(why.find(named), why.rfind(named)) << why;
     }
+}
+
+// A file system of its own, mounted for as long as it lives.
+class SmallTmpfs {
+  public:
+    SmallTmpfs(const fs::path& where, const char* size) : where_(where) {
+        fs::create_directory(where);
+        const std::string options = std::string("size=") + size;
+        mounted_ = ::mount("tmpfs", where.c_str(), "tmpfs", 0, options.c_str()) == 0;
+        error_ = mounted_ ? 0 : errno;
+    }
+    ~SmallTmpfs() {
+        if (mounted_) ::umount2(where_.c_str(), MNT_DETACH);
+    }
+    SmallTmpfs(const SmallTmpfs&) = delete;
+    SmallTmpfs& operator=(const SmallTmpfs&) = delete;
+
+    [[nodiscard]] bool mounted() const { return mounted_; }
+    [[nodiscard]] int error() const { return error_; }
+
+  private:
+    fs::path where_;
+    bool mounted_ = false;
+    int error_ = 0;
+};
+
+// Writes into a file at path until the disk holds no more.
+void fillUp(const fs::path& path) {
+    std::ofstream filler(path, std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+           filler.flush()) {
+    }
+}
+
+// A full disk is called full, naming the database, however SQLite reports the write that found no
+// room.
+TEST(SqliteFailureText, AFullDiskIsCalledFull) {
+    testing_support::TemporaryDirectory temp;
+    const SmallTmpfs disk(fs::canonical(temp.path()) / "disk", "256k");
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here: " << std::strerror(disk.error());
+    }
+    const fs::path database = fs::canonical(temp.path()) / "disk" / "f.db";
+    ado::createSqliteDatabase(database.string());
+    fillUp(database.parent_path() / "filler");
+    EXPECT_EQ(
+        failureOf([&] { openConnection(database); }),
+        "cannot open database " + quoted(database) + ": it cannot be written: the disk is full");
 }
 
 }  // namespace
