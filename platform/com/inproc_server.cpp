@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <vector>
+
 #include "platform/oleaut/error.hpp"
 #include "platform/oleaut/error_text.hpp"
 #include "platform/oleaut/text.hpp"
@@ -87,16 +89,27 @@ std::shared_ptr<IDispatch> createObject(const Registry& registry, std::string_vi
     return interfaceCast<IDispatch>(std::move(object));
 }
 
-oleaut::Variant callByName(IDispatch& object, std::string_view method, Arguments args) {
-    int32_t dispid = 0;
-    if (failed(object.GetIDsOfNames(method, dispid))) {
+oleaut::Variant callByName(IDispatch& object, std::string_view method, Arguments args,
+                           std::span<const std::string> names) {
+    std::vector<std::string_view> all{method};
+    all.insert(all.end(), names.begin(), names.end());
+    std::vector<int32_t> ids(all.size(), kDispidUnknown);
+    (void)object.GetIDsOfNames(all, ids);
+    if (ids[0] == kDispidUnknown) {
         throw oleaut::Error(
             kMemberNotFoundError,
             "Object doesn't support this property or method: " + oleaut::echoed(method));
     }
+    for (size_t i = 1; i < ids.size(); ++i) {
+        if (ids[i] == kDispidUnknown) {
+            throw oleaut::Error(kNamedArgumentNotFoundError,
+                                "Named argument not found: " + std::string(method) +
+                                    " has no parameter " + oleaut::echoed(all[i]));
+        }
+    }
     oleaut::Variant result;
     ErrorInfo error;
-    check(object.Invoke(dispid, args, result, error), error);
+    check(object.Invoke(ids[0], args, std::span(ids).subspan(1), result, error), error);
     return result;
 }
 

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/com/interfaces.hpp"
@@ -45,7 +47,9 @@ class InprocServer {
 // name or CLSID, made by the library registered for it, seen through IDispatch.
 std::shared_ptr<IDispatch> createObject(const Registry& registry, std::string_view name);
 
-// Calls method by name; the callee's failure is thrown as its oleaut::Error.
-oleaut::Variant callByName(IDispatch& object, std::string_view method, Arguments args);
+// Calls method by name; the last names.size() arguments are named, by those parameter names. An
+// unknown name fails with error 448; the callee's failure is thrown as its oleaut::Error.
+oleaut::Variant callByName(IDispatch& object, std::string_view method, Arguments args,
+                           std::span<const std::string> names = {});
 
 }  // namespace com
