@@ -5,9 +5,9 @@
 #include <iostream>
 
 #include "host/commands.hpp"
+#include "host/library_file.hpp"
 #include "host/type_information.hpp"
 #include "host/variant_text.hpp"
-#include "platform/com/inproc_server.hpp"
 #include "platform/oleaut/text.hpp"
 
 namespace host {
@@ -35,11 +35,7 @@ void readArguments(const std::vector<std::string>& words, std::vector<oleaut::Va
 oleaut::Variant callMethod(const com::Registry& registry, const std::string& className,
                            const std::string& method, std::vector<oleaut::Variant>& variables,
                            const std::vector<std::string>& names) {
-    std::vector<oleaut::Variant*> arguments;
-    for (oleaut::Variant& variable : variables)
-        arguments.push_back(&variable);
-    const auto object = com::createObject(registry, className);
-    return com::callByName(*object, method, arguments, names);
+    return createObject(registry, className).call(method, variables, names);
 }
 
 void printOutcome(std::ostream& out, const oleaut::Variant& result,
@@ -62,7 +58,7 @@ int runCall(const std::string& className, const std::string& method,
     try {
         const com::Registry registry = com::Registry::load(com::registryPath());
         if (method.empty()) {
-            std::cout << com::interfaceText(typeInfoOf(registry, className), "");
+            std::cout << classDefinition(registry, className, false);
             return 0;
         }
         const oleaut::Variant result = callMethod(registry, className, method, variables, names);

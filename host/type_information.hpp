@@ -1,15 +1,19 @@
 #pragma once
-// The type information of the library's classes, as a client reads it from an object.
+// The type information of the library's classes, as a client reads it from an object, and its
+// interface-definition texts.
 
+#include <memory>
+#include <string>
 #include <string_view>
 
+#include "library/com/kalvik.h"
 #include "platform/com/registry.hpp"
-#include "platform/com/type_info.hpp"
 
 namespace host {
 
-// The description of the class's interface, read from a new object of the class; it stays valid
-// for the rest of the process, which keeps the library loaded.
-const com::InterfaceDesc& typeInfoOf(const com::Registry& registry, std::string_view className);
+// The interface of the class, read from a new object of it, as an interface definition; with
+// withClass, its class and aliases after it.
+std::string classDefinition(const com::Registry& registry, std::string_view className,
+                            bool withClass);
 
 }  // namespace host

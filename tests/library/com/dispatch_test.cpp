@@ -6,7 +6,7 @@
 #include "library/com/com_object.hpp"
 #include "library/com/dispatch_table.hpp"
 #include "platform/ado/constants.hpp"
-#include "platform/com/inproc_server.hpp"
+#include "platform/com/call_by_name.hpp"
 
 namespace {
 
