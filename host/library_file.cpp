@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "library/com/kalvik_variant.hpp"
 #include "platform/com/interfaces.hpp"
 #include "platform/com/status.hpp"
 #include "platform/oleaut/error_text.hpp"
@@ -42,75 +43,24 @@ class HeldObject : public oleaut::Object {
 
 // A variable as the library reads it: its text and object stay the variable's.
 kalvik_value borrowed(const oleaut::Variant& value) {
-    switch (value.type()) {
-        case oleaut::VarType::Null:
-            return kalvik_null();
-        case oleaut::VarType::Boolean:
-            return kalvik_boolean(value.asBool());
-        case oleaut::VarType::Integer:
-            return kalvik_integer(value.asInteger());
-        case oleaut::VarType::Long:
-            return kalvik_long(value.asLong());
-        case oleaut::VarType::Single:
-            return kalvik_single(value.asSingle());
-        case oleaut::VarType::Double:
-            return kalvik_double(value.asDouble());
-        case oleaut::VarType::Currency:
-            return kalvik_currency(value.asCurrency().raw);
-        case oleaut::VarType::Date:
-            return kalvik_date(value.asDate().value);
-        case oleaut::VarType::String:
-            return kalvik_string(value.asString().c_str());
-        case oleaut::VarType::Object: {
-            const auto* held = dynamic_cast<const HeldObject*>(value.asObject().get());
-            if (value.asObject() && !held) throw oleaut::typeMismatchError();
-            return kalvik_object_value(held ? held->handle.get() : nullptr);
-        }
-        default:
-            return kalvik_empty();
-    }
+    return kalvik::cValueOf(
+        value, [](const std::string& text) { return text.c_str(); },
+        [](const oleaut::ObjectRef& object) -> kalvik_object* {
+            const auto* held = dynamic_cast<const HeldObject*>(object.get());
+            if (object && !held) throw oleaut::typeMismatchError();
+            return held ? held->handle.get() : nullptr;
+        });
 }
 
-// A value the library filled, taken over: its object moves into the variant, and the value is
-// cleared.
+// A value the library filled, as a variant (holding a reference of its own to an object); the
+// value is cleared.
 oleaut::Variant takenOver(const std::shared_ptr<const KalvikApi>& api, kalvik_value& value) {
-    oleaut::Variant variant;
-    switch (value.type) {
-        case KALVIK_NULL:
-            variant = oleaut::kNull;
-            break;
-        case KALVIK_BOOLEAN:
-            variant = value.u.boolean != 0;
-            break;
-        case KALVIK_INTEGER:
-            variant = value.u.integer;
-            break;
-        case KALVIK_LONG:
-            variant = value.u.long_;
-            break;
-        case KALVIK_SINGLE:
-            variant = value.u.single;
-            break;
-        case KALVIK_DOUBLE:
-            variant = value.u.double_;
-            break;
-        case KALVIK_CURRENCY:
-            variant = oleaut::Currency{value.u.currency};
-            break;
-        case KALVIK_DATE:
-            variant = oleaut::Date{value.u.date};
-            break;
-        case KALVIK_STRING:
-            variant = value.u.string;
-            break;
-        case KALVIK_OBJECT:
-            variant = value.u.object ? oleaut::ObjectRef(std::make_shared<HeldObject>(ObjectHandle(
-                                           api, std::exchange(value.u.object, nullptr))))
-                                     : oleaut::ObjectRef();
-            break;
-        default:
-            break;
-    }
+    oleaut::Variant variant = kalvik::variantOfC(
+        value,
+        [&](kalvik_object* object) -> oleaut::ObjectRef {
+            return std::make_shared<HeldObject>(ObjectHandle(api, api->addref(object)));
+        },
+        [] { return oleaut::Variant(); });
     api->valueClear(&value);
     return variant;
 }

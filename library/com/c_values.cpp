@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "library/com/c_interface.hpp"
+#include "library/com/kalvik_variant.hpp"
 
 namespace kalvik::c_interface {
 namespace {
@@ -35,66 +36,21 @@ const oleaut::ObjectRef& objectOf(kalvik_object* handle) {
 }
 
 oleaut::Variant variantOf(const kalvik_value& value) {
-    switch (value.type) {
-        case KALVIK_EMPTY:
-            return {};
-        case KALVIK_NULL:
-            return oleaut::kNull;
-        case KALVIK_BOOLEAN:
-            return value.u.boolean != 0;
-        case KALVIK_INTEGER:
-            return value.u.integer;
-        case KALVIK_LONG:
-            return value.u.long_;
-        case KALVIK_SINGLE:
-            return value.u.single;
-        case KALVIK_DOUBLE:
-            return value.u.double_;
-        case KALVIK_CURRENCY:
-            return oleaut::Currency{value.u.currency};
-        case KALVIK_DATE:
-            return oleaut::Date{value.u.date};
-        case KALVIK_STRING:
-            if (!value.u.string) invalidArgument("a text value without its text (NULL)");
-            return value.u.string;
-        case KALVIK_OBJECT:
-            return value.u.object ? value.u.object->object : oleaut::ObjectRef();
-        default:
-            invalidArgument("a value of no automation type");
-    }
+    return variantOfC(
+        value, [](kalvik_object* handle) { return handle->object; },
+        []() -> oleaut::Variant {
+            invalidArgument("a value of no automation type, or a NULL text");
+        });
 }
 
 kalvik_value ownedValue(const oleaut::Variant& value) noexcept {
-    switch (value.type()) {
-        case oleaut::VarType::Null:
-            return kalvik_null();
-        case oleaut::VarType::Boolean:
-            return kalvik_boolean(value.asBool());
-        case oleaut::VarType::Integer:
-            return kalvik_integer(value.asInteger());
-        case oleaut::VarType::Long:
-            return kalvik_long(value.asLong());
-        case oleaut::VarType::Single:
-            return kalvik_single(value.asSingle());
-        case oleaut::VarType::Double:
-            return kalvik_double(value.asDouble());
-        case oleaut::VarType::Currency:
-            return kalvik_currency(value.asCurrency().raw);
-        case oleaut::VarType::Date:
-            return kalvik_date(value.asDate().value);
-        case oleaut::VarType::String: {
-            // Freed by kalvik_value_clear; a text that cannot be copied comes back Empty.
-            char* text = strdup(value.asString().c_str());
-            return text ? kalvik_string(text) : kalvik_empty();
-        }
-        case oleaut::VarType::Object:
-            try {
-                return kalvik_object_value(value.asObject() ? handOut(value.asObject()) : nullptr);
-            } catch (...) {
-                return kalvik_empty();
-            }
-        default:
-            return kalvik_empty();
+    // Freed by kalvik_value_clear; a text or a handle that cannot be made comes back Empty.
+    try {
+        return cValueOf(
+            value, [](const std::string& text) { return strdup(text.c_str()); },
+            [](const oleaut::ObjectRef& object) { return object ? handOut(object) : nullptr; });
+    } catch (...) {
+        return kalvik_empty();
     }
 }
 

@@ -84,69 +84,48 @@ typedef struct kalvik_value {
 
 /* Values to pass in; a string is borrowed, never freed by the library. */
 static inline kalvik_value kalvik_empty(void) {
-    kalvik_value v;
-    v.type = KALVIK_EMPTY;
-    v.u.long_ = 0;
+    kalvik_value v = {KALVIK_EMPTY, {.long_ = 0}};
     return v;
 }
 static inline kalvik_value kalvik_null(void) {
-    kalvik_value v = kalvik_empty();
-    v.type = KALVIK_NULL;
+    kalvik_value v = {KALVIK_NULL, {.long_ = 0}};
     return v;
 }
 static inline kalvik_value kalvik_boolean(int value) {
-    kalvik_value v;
-    v.type = KALVIK_BOOLEAN;
-    v.u.boolean = value != 0;
+    kalvik_value v = {KALVIK_BOOLEAN, {.boolean = value != 0}};
     return v;
 }
 static inline kalvik_value kalvik_integer(int16_t value) {
-    kalvik_value v;
-    v.type = KALVIK_INTEGER;
-    v.u.integer = value;
+    kalvik_value v = {KALVIK_INTEGER, {.integer = value}};
     return v;
 }
 static inline kalvik_value kalvik_long(int32_t value) {
-    kalvik_value v;
-    v.type = KALVIK_LONG;
-    v.u.long_ = value;
+    kalvik_value v = {KALVIK_LONG, {.long_ = value}};
     return v;
 }
 static inline kalvik_value kalvik_single(float value) {
-    kalvik_value v;
-    v.type = KALVIK_SINGLE;
-    v.u.single = value;
+    kalvik_value v = {KALVIK_SINGLE, {.single = value}};
     return v;
 }
 static inline kalvik_value kalvik_double(double value) {
-    kalvik_value v;
-    v.type = KALVIK_DOUBLE;
-    v.u.double_ = value;
+    kalvik_value v = {KALVIK_DOUBLE, {.double_ = value}};
     return v;
 }
 /* scaled: the amount times 10,000. */
 static inline kalvik_value kalvik_currency(int64_t scaled) {
-    kalvik_value v;
-    v.type = KALVIK_CURRENCY;
-    v.u.currency = scaled;
+    kalvik_value v = {KALVIK_CURRENCY, {.currency = scaled}};
     return v;
 }
 static inline kalvik_value kalvik_date(double ole_date) {
-    kalvik_value v;
-    v.type = KALVIK_DATE;
-    v.u.date = ole_date;
+    kalvik_value v = {KALVIK_DATE, {.date = ole_date}};
     return v;
 }
 static inline kalvik_value kalvik_string(const char* utf8) {
-    kalvik_value v;
-    v.type = KALVIK_STRING;
-    v.u.string = utf8;
+    kalvik_value v = {KALVIK_STRING, {.string = utf8}};
     return v;
 }
 static inline kalvik_value kalvik_object_value(kalvik_object* object) {
-    kalvik_value v;
-    v.type = KALVIK_OBJECT;
-    v.u.object = object;
+    kalvik_value v = {KALVIK_OBJECT, {.object = object}};
     return v;
 }
 
