@@ -99,14 +99,12 @@ oleaut::Variant ObjectHandle::call(std::string_view method, std::vector<oleaut::
     const int status =
         api_->call(object_, methodText.c_str(), static_cast<int>(values.size()), values.data(),
                    static_cast<int>(nameTexts.size()), nameTexts.data(), &result);
-    // Read before the variables change: the error's texts are the library's.
-    const oleaut::Error error(api_->errcode(), api_->errmsg(), api_->errsource());
     for (size_t i = 0; i < values.size(); ++i) {
         oleaut::Variant after = takenOver(api_, values[i]);
         if (status == KALVIK_OK) variables[i] = std::move(after);
     }
     oleaut::Variant value = takenOver(api_, result);
-    if (status != KALVIK_OK) throw error;
+    if (status != KALVIK_OK) throwLastError(*api_);
     return value;
 }
 

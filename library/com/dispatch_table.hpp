@@ -219,10 +219,20 @@ struct ParamName {
             text[i] = name[i];
     }
     constexpr std::string_view view() const { return {text, N - 1}; }
-    constexpr std::string_view name() const { return view().substr(0, view().find(':')); }
+    constexpr std::string_view name() const { return {text, colon()}; }
     constexpr std::string_view interfaceName() const {
-        const size_t colon = view().find(": ");
-        return colon == std::string_view::npos ? std::string_view() : view().substr(colon + 2);
+        const size_t at = colon();
+        return at + 2 < N ? std::string_view(text + at + 2, N - 1 - (at + 2)) : std::string_view();
+    }
+
+  private:
+    // Where the colon is, by index: a search through std::string_view compares pointers, which
+    // some builds cannot do at compile time.
+    constexpr size_t colon() const {
+        size_t at = 0;
+        while (at < N - 1 && text[at] != ':')
+            ++at;
+        return at;
     }
 };
 
