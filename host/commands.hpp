@@ -23,12 +23,15 @@ std::filesystem::path defaultLibraryFile();
 int reportError();
 
 // Creates the class through registry and calls method with variables as its by-reference
-// arguments; throws the call's error.
+// arguments, the last names.size() of them named; throws the call's error.
 oleaut::Variant callMethod(const com::Registry& registry, const std::string& className,
-                           const std::string& method, std::vector<oleaut::Variant>& variables);
-// "result: TYPE VALUE", then "arg N: TYPE VALUE" per argument, each line after indent.
+                           const std::string& method, std::vector<oleaut::Variant>& variables,
+                           const std::vector<std::string>& names = {});
+// "result: TYPE VALUE", then "arg N: TYPE VALUE" per positional argument and "arg NAME: TYPE
+// VALUE" per named one, each line after indent.
 void printOutcome(std::ostream& out, const oleaut::Variant& result,
-                  const std::vector<oleaut::Variant>& variables, std::string_view indent);
+                  const std::vector<oleaut::Variant>& variables, std::string_view indent,
+                  const std::vector<std::string>& names = {});
 
 // Calls a method through the registered library and returns its seconds; a failure prints its
 // error and gives none.
@@ -38,8 +41,12 @@ std::optional<double> timedCall(const com::Registry& registry, const char* class
 // The number of rows of a table of the database.
 int32_t tableRows(const std::string& connectionString, const std::string& table);
 
+// Without a method, lists the class's methods.
 int runCall(const std::string& className, const std::string& method,
             const std::vector<std::string>& words);
+// The whole type library as an interface definition, or with a class one class's interface and
+// class, read from an object of the library.
+int runTypeLibrary(const std::string& className);
 // An empty libraryFile is the default one.
 int runRegister(const std::filesystem::path& libraryFile);
 int runUnregister(const std::filesystem::path& libraryFile);

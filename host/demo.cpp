@@ -15,9 +15,9 @@
 #include "host/demo_load_update.hpp"
 #include "host/demo_steam.hpp"
 #include "host/demo_ventilation.hpp"
+#include "host/library_file.hpp"
 #include "host/variant_text.hpp"
 #include "platform/ado/recordset.hpp"
-#include "platform/com/inproc_server.hpp"
 #include "platform/files/held_folder.hpp"
 
 namespace host {
@@ -89,7 +89,7 @@ bool notBuilt(const oleaut::Error& e) {
 com::Registry registeredRegistry() {
     com::Registry registry = com::Registry::load(com::registryPath());
     if (!com::findClassIdentifier(registry, "Kalvik_dll.Ras_Potr")) {
-        com::InprocServer(defaultLibraryFile()).registerServer();
+        LibraryFile(defaultLibraryFile()).registerServer();
         std::cout << "registered " << defaultLibraryFile().string() << '\n';
         registry = com::Registry::load(com::registryPath());
     }

@@ -17,8 +17,10 @@ namespace {
 constexpr int32_t kGivenVolumeConsumer = 113;
 constexpr double kGivenVolume = 2.5;
 
-// Consumer 113's given heating volume, edited in a disconnected recordset and saved by Save_Rst.
-bool saveGivenVolume(const com::Registry& registry, const std::string& connectionString) {
+// Consumer 113's given heating volume, edited in a disconnected recordset and saved back by its
+// key, as Potr.Save_Rst saves a caller's recordset: an ADO object of the caller cannot pass the
+// library's C interface, so the demonstration saves it itself.
+bool saveGivenVolume(const std::string& connectionString) {
     auto rs = std::make_shared<ado::Recordset>();
     rs->CursorLocation(ado::adUseClient);
     rs->Open(oleaut::Variant("SELECT \"Npotr\", \"Vот_п\" FROM \"Потребители\" WHERE \"Npotr\" = " +
@@ -27,10 +29,18 @@ bool saveGivenVolume(const com::Registry& registry, const std::string& connectio
              ado::adCmdText);
     rs->ActiveConnection(nullptr);
     rs->Fields("Vот_п").Value(kGivenVolume);
-    std::cout << "Potr.Save_Rst: consumer " << kGivenVolumeConsumer << " Vот_п = " << kGivenVolume
-              << '\n';
-    std::vector<oleaut::Variant> arguments = {oleaut::ObjectRef(rs), connectionString};
-    return timedCall(registry, "Potr", "Save_Rst", arguments).has_value();
+    std::cout << "Consumer " << kGivenVolumeConsumer << " Vот_п = " << kGivenVolume
+              << ", saved by its key as Potr.Save_Rst would (its recordset cannot pass the C "
+                 "interface)\n";
+    try {
+        rs->ActiveConnection(oleaut::Variant(connectionString));
+        rs->UpdateBatch(ado::adAffectAll);
+        rs->Close();
+    } catch (const oleaut::Error& e) {
+        std::cout << "    error " << e.number() << ": " << e.description() << '\n';
+        return false;
+    }
+    return true;
 }
 
 // The revision of 13.11.04 with the current period's cold water and design outdoor temperature.
@@ -77,7 +87,7 @@ bool spreadLocalLosses(const com::Registry& registry, const std::string& connect
 bool runConsumerUpdateDemo(const com::Registry& registry, const std::string& connectionString) {
     std::cout << "\nConsumer load update Potr:\n";
     bool done = runRevision(registry, connectionString);
-    done = saveGivenVolume(registry, connectionString) && done;
+    done = saveGivenVolume(connectionString) && done;
     std::cout << "Potr.Calc_Potr, rounded to three decimals, Санкт-Петербург\n";
     std::vector<oleaut::Variant> arguments = {connectionString, int16_t{3},
                                               std::string("Санкт-Петербург"), true};

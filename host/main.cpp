@@ -13,7 +13,9 @@ constexpr int kUsageError = 2;
 constexpr const char* kArgumentHelp =
     "Each ARG is null, empty, true, false, int:N, long:N, single:X, double:X, cy:X,\n"
     "date:YYYY-MM-DD, date:YYYY-MM-DDTHH:MM[:SS] or str:TEXT; a bare number is a Double,\n"
-    "a bare YYYY-MM-DD a Date, any other word a String. Every word after METHOD is an argument.";
+    "a bare YYYY-MM-DD a Date, any other word a String. Every word after METHOD is an argument.\n"
+    "NAME:=ARG passes ARG to the parameter NAME; named arguments follow the positional ones.\n"
+    "Without METHOD, lists the class's methods with their parameters.";
 
 }  // namespace
 
@@ -36,8 +38,13 @@ int main(int argc, char** argv) {
         app.add_subcommand("call", "call one method by name, as a scripting client does");
     call->add_option("CLASS", className, "class identifier (Kalvik_dll.Ras_Vrem) or class name")
         ->required();
-    call->add_option("METHOD", method, "method name")->required();
+    call->add_option("METHOD", method, "method name (none: list the methods)");
     call->footer(std::string("ARG...\n") + kArgumentHelp);
+
+    std::string typelibClass;
+    CLI::App* typelib =
+        app.add_subcommand("typelib", "print the type library as an interface definition (IDL)");
+    typelib->add_option("CLASS", typelibClass, "only this class's interface and class");
 
     std::string library;  // empty: the default, found only when needed
     CLI::App* reg = app.add_subcommand("register", "register the library's classes");
@@ -66,6 +73,7 @@ int main(int argc, char** argv) {
         std::cerr << e.what() << "\n\n" << call->help();
         return kUsageError;
     }
+    if (*typelib) return host::runTypeLibrary(typelibClass);
     if (*reg) return host::runRegister(library);
     if (*unreg) return host::runUnregister(library);
     if (*demo) {

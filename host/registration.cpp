@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "host/commands.hpp"
-#include "platform/com/inproc_server.hpp"
+#include "host/library_file.hpp"
 #include "platform/files/program_folder.hpp"
 #include "platform/oleaut/error_text.hpp"
 
@@ -39,7 +39,7 @@ int reportError() {
 int runRegister(const std::filesystem::path& libraryFile) {
     try {
         const std::filesystem::path file = libraryOrDefault(libraryFile);
-        com::InprocServer(file).registerServer();
+        LibraryFile(file).registerServer();
         std::cout << "registered " << file.string() << " in " << com::registryPath().string()
                   << '\n';
         return 0;
@@ -51,7 +51,7 @@ int runRegister(const std::filesystem::path& libraryFile) {
 int runUnregister(const std::filesystem::path& libraryFile) {
     try {
         const std::filesystem::path file = libraryOrDefault(libraryFile);
-        com::InprocServer(file).unregisterServer();
+        LibraryFile(file).unregisterServer();
         std::cout << "unregistered " << file.string() << " from " << com::registryPath().string()
                   << '\n';
         return 0;

@@ -158,6 +158,16 @@ oleaut::Variant parseArgument(std::string_view word) {
     return oleaut::Variant(word);
 }
 
+std::optional<NamedWord> namedArgument(std::string_view word) {
+    if (word.starts_with("str:")) return std::nullopt;
+    const size_t mark = word.find(":=");
+    // A name is one word: a connection string with ":=" in it stays a positional text.
+    if (mark == 0 || mark == std::string_view::npos ||
+        word.substr(0, mark).find_first_of(" =;:\"'") != std::string_view::npos)
+        return std::nullopt;
+    return NamedWord{word.substr(0, mark), word.substr(mark + 2)};
+}
+
 std::string describe(const oleaut::Variant& value) {
     const std::string type = oleaut::typeName(value.type());
     switch (value.type()) {

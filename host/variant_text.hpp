@@ -2,6 +2,7 @@
 // The host's words for values: reading a command-line argument into a variant and writing a
 // variant as "TYPE VALUE".
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,6 +23,14 @@ class UsageError : public std::runtime_error {
 // with more than one sign ("+-1", "--1"). cy:X is read exactly (a sign, digits, a point, at most
 // four decimals), never through a double. UsageError is the only failure.
 oleaut::Variant parseArgument(std::string_view word);
+
+// A named argument NAME:=VALUE, its name and its value's word; nullopt for any other word. A word
+// that begins with "str:" is always a text.
+struct NamedWord {
+    std::string_view name;
+    std::string_view value;
+};
+std::optional<NamedWord> namedArgument(std::string_view word);
 
 // "TYPE VALUE": numbers in their shortest round-trip form with "." as the decimal separator, dates
 // as YYYY-MM-DD HH:MM:SS, text as it is; Empty, Null and Object as the type name alone.

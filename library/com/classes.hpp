@@ -14,8 +14,7 @@ struct ClassInfo {
     com::Guid clsid;
     com::Guid iid;              // of its default interface "_" + name
     const com::Guid* iidAlias;  // another identifier answered with the same interface, or null
-    int versionMajor;
-    int versionMinor;
+    com::Version version;
     std::shared_ptr<com::IUnknown> (*create)();  // a new object
 };
 

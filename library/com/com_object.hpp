@@ -4,6 +4,7 @@
 // name through the interface's dispatch table, counted as a live object of the library while it
 // exists.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -41,25 +42,40 @@ class ComObject : public Impl,
         return com::kOk;
     }
 
-    com::HResult GetIDsOfNames(std::string_view name, int32_t& dispid) noexcept override {
-        com::ErrorInfo error;
-        std::optional<int32_t> found;
-        const com::HResult hr =
-            com::guarded(error, [&] { found = dispatchTable<Interface>().dispidOf(name); });
+    using com::IDispatch::GetIDsOfNames;
+    using com::IDispatch::Invoke;
+
+    com::HResult GetIDsOfNames(std::span<const std::string_view> names,
+                               std::span<int32_t> ids) noexcept override {
+        if (names.empty() || ids.size() < names.size()) return com::kFail;
+        std::fill(ids.begin(), ids.end(), com::kDispidUnknown);
+        bool allKnown = false;
+        com::ErrorInfo error;  // names compare through folded copies, which may fail to allocate
+        const com::HResult hr = com::guarded(error, [&] {
+            const DispatchTable<Interface>& table = dispatchTable<Interface>();
+            const std::optional<int32_t> dispid = table.dispidOf(names[0]);
+            if (!dispid) return;
+            ids[0] = *dispid;
+            allKnown = true;
+            for (size_t i = 1; i < names.size(); ++i) {
+                const std::optional<int32_t> position = table.method(*dispid)->positionOf(names[i]);
+                if (position) ids[i] = *position;
+                allKnown = allKnown && position;
+            }
+        });
         if (com::failed(hr)) return hr;
-        if (!found) return com::kUnknownName;
-        dispid = *found;
-        return com::kOk;
+        return allKnown ? com::kOk : com::kUnknownName;
     }
 
-    com::HResult Invoke(int32_t dispid, com::Arguments args, oleaut::Variant& result,
-                        com::ErrorInfo& error) noexcept override {
+    com::HResult Invoke(int32_t dispid, com::Arguments args, com::NamedArguments named,
+                        oleaut::Variant& result, com::ErrorInfo& error) noexcept override {
         const com::HResult hr = com::guarded(error, [&] {
             const DispatchMethod<Interface>* method = dispatchTable<Interface>().method(dispid);
             if (!method) memberNotFound(Interface::kClassName, dispid);
-            const std::string label =
+            const std::string name =
                 std::string(Interface::kClassName) + "." + std::string(method->name);
-            result = method->call(*this, label, args);
+            const MethodLabel label{name, method->params};
+            result = method->call(*this, label, argumentsInOrder(label, args, named));
         });
         if (com::failed(hr)) {
             result = oleaut::Variant();
@@ -68,7 +84,27 @@ class ComObject : public Impl,
         return hr;
     }
 
+    com::HResult GetTypeInfoCount(uint32_t& count) noexcept override {
+        const com::InterfaceDesc* info = nullptr;
+        const com::HResult hr = typeInfo(info);
+        count = info ? 1 : 0;
+        return hr;
+    }
+
+    com::HResult GetTypeInfo(uint32_t index, const com::InterfaceDesc*& info) noexcept override {
+        info = nullptr;
+        if (index != 0) return com::kBadIndex;
+        const com::HResult hr = typeInfo(info);
+        return com::failed(hr) || info ? hr : com::kBadIndex;
+    }
+
   private:
+    // The description of Interface, built on first use.
+    static com::HResult typeInfo(const com::InterfaceDesc*& info) noexcept {
+        com::ErrorInfo error;
+        return com::guarded(error, [&] { info = describedInterface(Interface::kIid); });
+    }
+
     com::LiveObject live_;
 };
 

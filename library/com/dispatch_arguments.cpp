@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -42,20 +43,70 @@ oleaut::ObjectRef convertArgument<oleaut::ObjectRef>(const oleaut::Variant& valu
     return value.asObject();
 }
 
-void wrongArgumentCount(std::string_view method, size_t expected, size_t given) {
-    char counts[64];
-    std::snprintf(counts, sizeof counts, " takes %zu, given %zu", expected, given);
-    throw oleaut::Error(com::kWrongArgumentCountError,
-                        "Wrong number of arguments or invalid property assignment: " +
-                            std::string(method) + counts);
+namespace {
+
+// "Potr.Calc_Potr argument 2 (Qpk_znk, short)".
+std::string argumentLabel(const MethodLabel& method, size_t index) {
+    std::string text = std::string(method.name) + " argument " + std::to_string(index + 1);
+    if (index < method.params.size()) {
+        const com::ParamDesc& param = method.params[index];
+        text += " (" + std::string(param.name) + ", " + com::typeText(param.type) + ")";
+    }
+    return text;
 }
 
-void rethrowForArgument(std::string_view method, size_t index) {
+[[noreturn]] void refuse(int32_t number, std::string_view description, const std::string& what) {
+    throw oleaut::Error(number, std::string(description) + ": " + what);
+}
+
+constexpr std::string_view kWrongCount = "Wrong number of arguments or invalid property assignment";
+
+}  // namespace
+
+void wrongArgumentCount(const MethodLabel& method, size_t given) {
+    const com::FuncDesc function{method.name, 0, method.params, {}};
+    char counts[64];
+    std::snprintf(counts, sizeof counts, " takes %zu, given %zu: ", method.params.size(), given);
+    refuse(com::kWrongArgumentCountError, kWrongCount,
+           std::string(method.name) + counts + "(" + com::paramListText(function) + ")");
+}
+
+void rethrowForArgument(const MethodLabel& method, size_t index) {
     try {
         throw;
     } catch (const oleaut::Error& e) {
-        throw e.withContext(std::string(method) + " argument " + std::to_string(index + 1));
+        throw e.withContext(argumentLabel(method, index));
     }
+}
+
+std::vector<oleaut::Variant*> argumentsInOrder(const MethodLabel& method, com::Arguments args,
+                                               com::NamedArguments named) {
+    const size_t count = method.params.size();
+    if (named.size() > args.size()) wrongArgumentCount(method, args.size());
+    const size_t positional = args.size() - named.size();
+    if (positional > count || (named.empty() && positional != count))
+        wrongArgumentCount(method, args.size());
+    std::vector<oleaut::Variant*> ordered(count, nullptr);
+    std::copy_n(args.begin(), positional, ordered.begin());
+    for (size_t i = 0; i < named.size(); ++i) {
+        const int32_t position = named[i];
+        if (position < 0 || static_cast<size_t>(position) >= count) {
+            refuse(com::kNamedArgumentNotFoundError, "Named argument not found",
+                   std::string(method.name) + " has no parameter " + std::to_string(position));
+        }
+        oleaut::Variant*& slot = ordered[static_cast<size_t>(position)];
+        if (slot) {
+            refuse(com::kWrongArgumentCountError, kWrongCount,
+                   argumentLabel(method, static_cast<size_t>(position)) + " given twice");
+        }
+        slot = args[positional + i];
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (!ordered[i])
+            refuse(com::kArgumentNotOptionalError, "Argument not optional",
+                   argumentLabel(method, i));
+    }
+    return ordered;
 }
 
 void requireValidText(const oleaut::Variant& argument) {
@@ -109,7 +160,7 @@ bool suspect(const oleaut::Error& e, const oleaut::Variant& value) {
 
 }  // namespace
 
-void rethrowForMethod(std::string_view method, com::Arguments args) {
+void rethrowForMethod(const MethodLabel& method, com::Arguments args) {
     try {
         throw;
     } catch (const oleaut::Error& e) {
@@ -118,9 +169,10 @@ void rethrowForMethod(std::string_view method, com::Arguments args) {
         for (size_t i = 0; i < args.size(); ++i) {
             if (suspect(e, *args[i])) suspects.push_back(i + 1);
         }
-        std::string where(method);
-        for (size_t i = 0; i < suspects.size(); ++i) {
-            where += i == 0 ? (suspects.size() == 1 ? " argument " : " one of arguments ") : ", ";
+        std::string where(method.name);
+        if (suspects.size() == 1) where = argumentLabel(method, suspects.front() - 1);
+        for (size_t i = 0; suspects.size() > 1 && i < suspects.size(); ++i) {
+            where += i == 0 ? " one of arguments " : ", ";
             where += std::to_string(suspects[i]);
         }
         throw e.withContext(where);

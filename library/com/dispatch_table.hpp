@@ -8,6 +8,7 @@
 // the call (two in/out arguments naming the same variable are stored back in order, the last
 // wins). The [out, retval] value is the call's value; a procedure's value is Empty.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,9 +18,11 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/com/interfaces.hpp"
 #include "platform/com/names.hpp"
+#include "platform/com/type_info.hpp"
 #include "platform/oleaut/variant.hpp"
 
 namespace kalvik {
@@ -44,15 +47,26 @@ std::string convertArgument<std::string>(const oleaut::Variant& value);
 template <>
 oleaut::ObjectRef convertArgument<oleaut::ObjectRef>(const oleaut::Variant& value);
 
-// Error 450 for a call with the wrong number of arguments.
-[[noreturn]] void wrongArgumentCount(std::string_view method, size_t expected, size_t given);
+// A method as its errors name it ("Potr.Calc_Potr"), with its parameters.
+struct MethodLabel {
+    std::string_view name;
+    std::span<const com::ParamDesc> params;
+};
+
+// Error 450 for a call with the wrong number of arguments; its text lists the parameters.
+[[noreturn]] void wrongArgumentCount(const MethodLabel& method, size_t given);
 // The error of argument `index` (from 0) of method, with the argument named in its text.
-[[noreturn]] void rethrowForArgument(std::string_view method, size_t index);
+[[noreturn]] void rethrowForArgument(const MethodLabel& method, size_t index);
 // Fails with error 5 when the argument is a text that is not valid UTF-8.
 void requireValidText(const oleaut::Variant& argument);
 // The error a method failed with; a conversion error that names nothing yet names the method and,
 // when one can be told, the argument that caused it.
-[[noreturn]] void rethrowForMethod(std::string_view method, com::Arguments args);
+[[noreturn]] void rethrowForMethod(const MethodLabel& method, com::Arguments args);
+// The arguments in parameter order: the positional ones, then each named one at its parameter's
+// position. Refused, naming the parameter: a position the method does not have (448), a parameter
+// given twice or too many arguments (450), a parameter given neither way (449).
+std::vector<oleaut::Variant*> argumentsInOrder(const MethodLabel& method, com::Arguments args,
+                                               com::NamedArguments named);
 
 // How an argument reaches a parameter of declared type Parameter.
 template <class Parameter>
@@ -135,7 +149,7 @@ void linkLocals(Tuple& held, com::Arguments args, std::index_sequence<N...>) {
 }
 
 template <class Parameter>
-typename Argument<Parameter>::Held takeArgument(std::string_view method, size_t index,
+typename Argument<Parameter>::Held takeArgument(const MethodLabel& method, size_t index,
                                                 oleaut::Variant& caller) {
     try {
         requireValidText(caller);
@@ -146,7 +160,7 @@ typename Argument<Parameter>::Held takeArgument(std::string_view method, size_t 
 }
 
 template <class I, class R, class... P, size_t... N>
-oleaut::Variant callWith(I& object, R (I::*method)(P...), std::string_view name,
+oleaut::Variant callWith(I& object, R (I::*method)(P...), const MethodLabel& name,
                          com::Arguments args, std::index_sequence<N...>) {
     // Braced initialisation converts the arguments left to right.
     std::tuple<typename Argument<P>::Held...> held{takeArgument<P>(name, N, *args[N])...};
@@ -165,29 +179,128 @@ oleaut::Variant callWith(I& object, R (I::*method)(P...), std::string_view name,
     return result;
 }
 
-// Calls method of object with the caller's arguments; name ("Potr.Calc_Potr") labels errors.
+// Calls method of object with the caller's arguments in parameter order; name labels errors.
 template <class I, class R, class... P>
-oleaut::Variant callMethod(I& object, R (I::*method)(P...), std::string_view name,
+oleaut::Variant callMethod(I& object, R (I::*method)(P...), const MethodLabel& name,
                            com::Arguments args) {
-    if (args.size() != sizeof...(P)) wrongArgumentCount(name, sizeof...(P), args.size());
+    if (args.size() != sizeof...(P)) wrongArgumentCount(name, args.size());
     return callWith(object, method, name, args, std::index_sequence_for<P...>{});
 }
+
+// The automation type of a parameter or value of declared type T.
+template <class T>
+inline constexpr uint16_t kDeclaredType = com::kVtEmpty;
+template <>
+inline constexpr uint16_t kDeclaredType<int16_t> = com::kVtI2;
+template <>
+inline constexpr uint16_t kDeclaredType<int32_t> = com::kVtI4;
+template <>
+inline constexpr uint16_t kDeclaredType<float> = com::kVtR4;
+template <>
+inline constexpr uint16_t kDeclaredType<double> = com::kVtR8;
+template <>
+inline constexpr uint16_t kDeclaredType<oleaut::Currency> = com::kVtCy;
+template <>
+inline constexpr uint16_t kDeclaredType<oleaut::Date> = com::kVtDate;
+template <>
+inline constexpr uint16_t kDeclaredType<std::string> = com::kVtBstr;
+template <>
+inline constexpr uint16_t kDeclaredType<oleaut::ObjectRef> = com::kVtDispatch;
+template <>
+inline constexpr uint16_t kDeclaredType<oleaut::Variant> = com::kVtVariant;
+
+// A parameter's name as a dispatch table writes it, kept as a template argument: "Qpk_znk", or for
+// an object the interface it points at after a colon, "Rst: _Recordset".
+template <size_t N>
+struct ParamName {
+    char text[N]{};
+    constexpr ParamName(const char (&name)[N]) {
+        for (size_t i = 0; i < N; ++i)
+            text[i] = name[i];
+    }
+    constexpr std::string_view view() const { return {text, N - 1}; }
+    constexpr std::string_view name() const { return {text, colon()}; }
+    constexpr std::string_view interfaceName() const {
+        const size_t at = colon();
+        return at + 2 < N ? std::string_view(text + at + 2, N - 1 - (at + 2)) : std::string_view();
+    }
+
+  private:
+    // Where the colon is, by index: a search through std::string_view compares pointers, which
+    // some builds cannot do at compile time.
+    constexpr size_t colon() const {
+        size_t at = 0;
+        while (at < N - 1 && text[at] != ':')
+            ++at;
+        return at;
+    }
+};
+
+// A parameter of declared type P: in when passed by value or const reference, in/out otherwise.
+template <class P>
+constexpr com::ParamDesc paramDesc(std::string_view name, std::string_view interfaceName) {
+    using Bare = std::remove_cvref_t<P>;
+    static_assert(kDeclaredType<Bare> != com::kVtEmpty, "a parameter type with no automation type");
+    constexpr bool inOut =
+        std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>>;
+    return {name, {kDeclaredType<Bare>, interfaceName}, inOut};
+}
+
+template <class Method>
+struct Signature;
+
+template <class I, class R, class... P>
+struct Signature<R (I::*)(P...)> {
+    static constexpr com::TypeDesc result{kDeclaredType<std::remove_cvref_t<R>>, {}};
+    static_assert(std::is_void_v<R> || result.vt != com::kVtEmpty,
+                  "a value with no automation type");
+
+    template <ParamName... Names>
+    static constexpr std::array<com::ParamDesc, sizeof...(P)> params() {
+        static_assert(sizeof...(Names) == sizeof...(P),
+                      "a dispatch entry names as many parameters as its method has");
+        static_assert(((std::is_same_v<std::remove_cvref_t<P>, oleaut::ObjectRef> ==
+                        !Names.interfaceName().empty()) &&
+                       ...),
+                      "an object parameter, and only one, names its interface");
+        return {paramDesc<P>(Names.name(), Names.interfaceName())...};
+    }
+};
+
+// The parameters of Method under the names of its dispatch entry, checked against its signature.
+template <auto Method, ParamName... Names>
+inline constexpr auto kParams = Signature<decltype(Method)>::template params<Names...>();
 
 template <class I>
 struct DispatchMethod {
     std::string_view name;
-    oleaut::Variant (*call)(I& object, std::string_view label, com::Arguments args);
+    oleaut::Variant (*call)(I& object, const MethodLabel& label, com::Arguments args);
+    std::span<const com::ParamDesc> params;
+    com::TypeDesc result;  // kVtEmpty for a procedure
+
+    // The position (from 0) of the parameter called name, case-insensitively, or nullopt.
+    std::optional<int32_t> positionOf(std::string_view parameter) const {
+        for (size_t i = 0; i < params.size(); ++i) {
+            if (com::sameName(params[i].name, parameter)) return static_cast<int32_t>(i);
+        }
+        return std::nullopt;
+    }
 };
 
 template <auto Method, class I>
-oleaut::Variant callThrough(I& object, std::string_view label, com::Arguments args) {
+oleaut::Variant callThrough(I& object, const MethodLabel& label, com::Arguments args) {
     return callMethod(object, Method, label, args);
 }
 
-template <auto Method, class I>
-constexpr DispatchMethod<I> dispatchMethod(std::string_view name) {
-    return {name, &callThrough<Method, I>};
+template <auto Method, class I, ParamName Name, ParamName... Params>
+constexpr DispatchMethod<I> dispatchMethod() {
+    return {Name.view(), &callThrough<Method, I>, kParams<Method, Params...>,
+            Signature<decltype(Method)>::result};
 }
+
+// One entry of a dispatch table: the method of Interface and its parameters' names in order.
+#define KALVIK_METHOD(Interface, Method, ...) \
+    ::kalvik::dispatchMethod<&Interface::Method, Interface, #Method __VA_OPT__(, ) __VA_ARGS__>()
 
 template <class I>
 struct DispatchTable {

@@ -1,16 +1,16 @@
-// The four entry points libkalvik.so exports. Everything else of the library is hidden.
+// The four entry points of the in-process server, with C types only: a failure's error is the
+// calling thread's last error of the C interface.
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <type_traits>
 
+#include "library/com/c_interface.hpp"
 #include "library/com/class_factory.hpp"
 #include "library/com/registration.hpp"
-#include "platform/com/inproc_server.hpp"
 #include "platform/com/module_count.hpp"
-
-#define KALVIK_EXPORT extern "C" __attribute__((visibility("default")))
+#include "platform/com/registry.hpp"
 
 namespace {
 
@@ -22,44 +22,56 @@ std::filesystem::path thisLibraryFile() {
     return std::filesystem::weakly_canonical(info.dli_fname);
 }
 
+// The status of a body run at the boundary; its failure becomes the thread's last error.
+template <class Body>
+com::HResult atBoundary(Body&& body) noexcept {
+    com::ErrorInfo error;
+    const com::HResult hr = com::guarded(error, body);
+    if (com::failed(hr)) kalvik::c_interface::setLastError(std::move(error));
+    return hr;
+}
+
 template <class Change>
-com::HResult changeRegistry(com::ErrorInfo* error, Change change) noexcept {
-    com::ErrorInfo info;
-    const com::HResult hr = com::guarded(info, [&] {
+com::HResult changeRegistry(Change change) noexcept {
+    return atBoundary([&] {
         const std::filesystem::path file = com::registryPath();
         com::Registry registry = com::Registry::load(file);
         change(registry);
         registry.save(file);
     });
-    if (error) *error = std::move(info);
-    return hr;
+}
+
+com::Guid guidOf(const kalvik_guid& c) {
+    com::Guid guid;
+    std::copy(std::begin(c.bytes), std::end(c.bytes), guid.bytes.begin());
+    return guid;
 }
 
 }  // namespace
 
-KALVIK_EXPORT com::HResult DllRegisterServer(com::ErrorInfo* error) noexcept {
-    return changeRegistry(error, [](com::Registry& registry) {
-        kalvik::registerClasses(registry, thisLibraryFile());
-    });
+extern "C" {
+
+KALVIK_API int32_t DllRegisterServer(void) {
+    return changeRegistry(
+        [](com::Registry& registry) { kalvik::registerClasses(registry, thisLibraryFile()); });
 }
 
-KALVIK_EXPORT com::HResult DllUnregisterServer(com::ErrorInfo* error) noexcept {
-    return changeRegistry(error,
-                          [](com::Registry& registry) { kalvik::unregisterClasses(registry); });
+KALVIK_API int32_t DllUnregisterServer(void) {
+    return changeRegistry([](com::Registry& registry) { kalvik::unregisterClasses(registry); });
 }
 
-KALVIK_EXPORT com::HResult DllGetClassObject(const com::Guid* clsid, const com::Guid* iid,
-                                             std::shared_ptr<com::IUnknown>* out) noexcept {
-    if (!clsid || !iid || !out) return com::kFail;
-    return kalvik::getClassObject(*clsid, *iid, *out);
+KALVIK_API int32_t DllGetClassObject(const kalvik_guid* clsid, const kalvik_guid* iid,
+                                     kalvik_object** factory) {
+    if (!clsid || !iid || !factory) return com::kFail;
+    *factory = nullptr;
+    std::shared_ptr<com::IUnknown> object;
+    const com::HResult hr = kalvik::getClassObject(guidOf(*clsid), guidOf(*iid), object);
+    if (com::failed(hr)) return hr;
+    return atBoundary([&] { *factory = kalvik::c_interface::handOut(std::move(object)); });
 }
 
-KALVIK_EXPORT com::HResult DllCanUnloadNow() noexcept {
+KALVIK_API int32_t DllCanUnloadNow(void) {
     return com::canUnloadNow() ? com::kOk : com::kFalse;
 }
 
-// The entry points have the types clients call them through.
-static_assert(std::is_same_v<decltype(DllRegisterServer), com::DllRegisterServerFunction>);
-static_assert(std::is_same_v<decltype(DllUnregisterServer), com::DllUnregisterServerFunction>);
-static_assert(std::is_same_v<decltype(DllGetClassObject), com::DllGetClassObjectFunction>);
-static_assert(std::is_same_v<decltype(DllCanUnloadNow), com::DllCanUnloadNowFunction>);
+}  // extern "C"

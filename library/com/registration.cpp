@@ -11,8 +11,8 @@ namespace {
 // The standard marshaller of dual interfaces.
 constexpr std::string_view kAutomationProxy = "{00020424-0000-0000-C000-000000000046}";
 
-std::string version(int major, int minor) {
-    return std::to_string(major) + "." + std::to_string(minor);
+std::string version(com::Version version) {
+    return std::to_string(version.major) + "." + std::to_string(version.minor);
 }
 
 std::string typeLibraryKey() {
@@ -30,7 +30,7 @@ void registerInterface(com::Registry& registry, const com::Guid& iid, std::strin
     registry.set(key, name);
     registry.set(key + "\\ProxyStubClsid32", kAutomationProxy);
     registry.set(key + "\\TypeLib", kTypeLibraryId.toString());
-    registry.set(key + "\\TypeLib\\Version", version(kTypeLibraryMajor, kTypeLibraryMinor));
+    registry.set(key + "\\TypeLib\\Version", version(kTypeLibraryVersion));
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void registerInterface(com::Registry& registry, const com::Guid& iid, std::strin
 void registerClasses(com::Registry& registry, const std::filesystem::path& libraryFile) {
     unregisterClasses(registry);
     const std::string file = libraryFile.string();
-    const std::string libraryVersion = version(kTypeLibraryMajor, kTypeLibraryMinor);
+    const std::string libraryVersion = version(kTypeLibraryVersion);
     const std::string library = typeLibraryKey() + "\\" + libraryVersion;
     registry.set(library, kTypeLibraryName);
     registry.set(library + "\\0\\linux", file);
@@ -53,10 +53,9 @@ void registerClasses(com::Registry& registry, const std::filesystem::path& libra
         registry.set(key + "\\InprocServer32\\ThreadingModel", "Apartment");
         registry.set(key + "\\ProgID", identifier);
         registry.set(key + "\\TypeLib", kTypeLibraryId.toString());
-        registry.set(key + "\\VERSION", version(info.versionMajor, info.versionMinor));
-        registerInterface(registry, info.iid, "_" + std::string(info.name));
-        if (info.iidAlias)
-            registerInterface(registry, *info.iidAlias, std::string(info.name) + "___v0");
+        registry.set(key + "\\VERSION", version(info.version));
+        registerInterface(registry, info.iid, interfaceName(info.name));
+        if (info.iidAlias) registerInterface(registry, *info.iidAlias, aliasName(info.name));
     }
 }
 

@@ -26,24 +26,19 @@ std::shared_ptr<com::IUnknown> create() {
 }
 
 template <class Interface, class Impl>
-constexpr ClassInfo entry(int versionMajor = 1, int versionMinor = 0) {
+constexpr ClassInfo entry() {
     const com::Guid* alias = nullptr;
     if constexpr (requires { Interface::kIidAlias; }) alias = &Interface::kIidAlias;
-    return {Interface::kClassName, Interface::kClsid, Interface::kIid,         alias,
-            versionMajor,          versionMinor,      &create<Interface, Impl>};
+    return {Interface::kClassName,         Interface::kClsid,       Interface::kIid, alias,
+            interfaceVersion<Interface>(), &create<Interface, Impl>};
 }
 
 const ClassInfo kClasses[] = {
-    entry<IVent, Vent>(),
-    entry<IFiz_par, Fiz_par>(),
-    entry<IPotr, Potr>(),
-    entry<IPoteri_vneshn, Poteri_vneshn>(),
-    entry<IOpen_RST, Open_RST>(),
-    entry<IPropiss, Propiss>(),
-    entry<IRas_Vent, Ras_Vent>(),
-    entry<IRas_Vrem, Ras_Vrem>(),
-    entry<IRas_Potr, Ras_Potr>(1, 1),
-    entry<IRas_Potr_Par, Ras_Potr_Par>(),
+    entry<IVent, Vent>(),         entry<IFiz_par, Fiz_par>(),
+    entry<IPotr, Potr>(),         entry<IPoteri_vneshn, Poteri_vneshn>(),
+    entry<IOpen_RST, Open_RST>(), entry<IPropiss, Propiss>(),
+    entry<IRas_Vent, Ras_Vent>(), entry<IRas_Vrem, Ras_Vrem>(),
+    entry<IRas_Potr, Ras_Potr>(), entry<IRas_Potr_Par, Ras_Potr_Par>(),
 };
 
 }  // namespace

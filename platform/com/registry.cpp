@@ -116,17 +116,25 @@ void Registry::removeTree(std::string_view key) {
     });
 }
 
-std::vector<std::string> matchingClassIdentifiers(const Registry& registry, std::string_view name) {
-    const bool qualified = name.find('.') != std::string_view::npos;
-    const std::string wanted = foldCase(qualified ? name : "." + std::string(name));
+std::vector<std::string> registeredClassIdentifiers(const Registry& registry) {
     std::vector<std::string> found;
     constexpr std::string_view kClsidLeaf = "\\CLSID";
     for (const auto& [key, value] : registry.entries()) {
         if (key.size() <= kClsidLeaf.size() || !key.ends_with(kClsidLeaf)) continue;
-        const std::string identifier = key.substr(0, key.size() - kClsidLeaf.size());
-        if (identifier.find('\\') != std::string::npos) continue;
+        std::string identifier = key.substr(0, key.size() - kClsidLeaf.size());
+        if (identifier.find('\\') == std::string::npos) found.push_back(std::move(identifier));
+    }
+    return found;
+}
+
+std::vector<std::string> matchingClassIdentifiers(const Registry& registry, std::string_view name) {
+    const bool qualified = name.find('.') != std::string_view::npos;
+    const std::string wanted = foldCase(qualified ? name : "." + std::string(name));
+    std::vector<std::string> found;
+    for (std::string& identifier : registeredClassIdentifiers(registry)) {
         const std::string folded = foldCase(identifier);
-        if (qualified ? folded == wanted : folded.ends_with(wanted)) found.push_back(identifier);
+        if (qualified ? folded == wanted : folded.ends_with(wanted))
+            found.push_back(std::move(identifier));
     }
     return found;
 }

@@ -33,6 +33,9 @@ class Registry {
     std::map<std::string, std::string> entries_;
 };
 
+// Every registered class identifier ("Kalvik_dll.Ras_Potr"), in the registry's order.
+std::vector<std::string> registeredClassIdentifiers(const Registry& registry);
+
 // The registered class identifiers ("Kalvik_dll.Ras_Potr") that name may mean: itself when it has
 // a point, else every one ending in "." + name; names compare case-insensitively.
 std::vector<std::string> matchingClassIdentifiers(const Registry& registry, std::string_view name);

@@ -13,6 +13,10 @@ HResult statusOfError(const oleaut::Error& e) {
             return kMemberNotFound;
         case kWrongArgumentCountError:
             return kBadParamCount;
+        case kNamedArgumentNotFoundError:
+            return kParamNotFound;
+        case kArgumentNotOptionalError:
+            return kParamNotOptional;
         case oleaut::kCannotCreateObject:
             return kClassNotRegistered;
         default:

@@ -25,6 +25,9 @@ inline constexpr HResult kUnknownName = hresult(0x80020006);
 inline constexpr HResult kMemberNotFound = hresult(0x80020003);
 inline constexpr HResult kTypeMismatch = hresult(0x80020005);
 inline constexpr HResult kBadParamCount = hresult(0x8002000E);
+inline constexpr HResult kParamNotFound = hresult(0x80020004);
+inline constexpr HResult kParamNotOptional = hresult(0x8002000F);
+inline constexpr HResult kBadIndex = hresult(0x8002000B);
 inline constexpr HResult kException = hresult(0x80020009);
 inline constexpr HResult kClassNotAvailable = hresult(0x80040111);
 inline constexpr HResult kClassNotRegistered = hresult(0x80040154);
@@ -45,9 +48,11 @@ struct ErrorInfo {
 
 // Classic error numbers of calls by name.
 enum CallErrorNumber : int32_t {
-    kInternalError = 51,             // "Internal error"
-    kOutOfMemoryError = 7,           // "Out of memory"
-    kMemberNotFoundError = 438,      // "Object doesn't support this property or method"
+    kInternalError = 51,                // "Internal error"
+    kOutOfMemoryError = 7,              // "Out of memory"
+    kMemberNotFoundError = 438,         // "Object doesn't support this property or method"
+    kNamedArgumentNotFoundError = 448,  // "Named argument not found"
+    kArgumentNotOptionalError = 449,    // "Argument not optional"
     kWrongArgumentCountError = 450,  // "Wrong number of arguments or invalid property assignment"
 };
 

@@ -9,10 +9,10 @@
 
 #include "demo/lock_test_seam.hpp"
 #include "host/commands.hpp"
+#include "host/library_file.hpp"
 #include "platform/ado/recordset.hpp"
 #include "platform/ado/sqlite_provider.hpp"
 #include "platform/ado/sqlite_replace_seam.hpp"
-#include "platform/com/inproc_server.hpp"
 #include "platform/com/registry.hpp"
 #include "platform/files/held_folder_seam.hpp"
 #include "platform/files/identity.hpp"
@@ -33,7 +33,7 @@ class KalvikDemoHeldDatabase : public ::testing::Test {
     std::string out, err;
 
     void SetUp() override {
-        com::InprocServer(fs::canonical(KALVIK_LIBRARY_FILE)).registerServer();
+        host::LibraryFile(fs::canonical(KALVIK_LIBRARY_FILE)).registerServer();
     }
 
     // Runs kalvik demo on the file, keeping what it prints; its exit status.

@@ -33,12 +33,13 @@ TEST_F(KalvikCommand, CallsReachTheLibraryThroughTheRegistry) {
         {{"call", "Potr", "Calc_Potr", "str:x", "--help", "str:y", "empty"},
          1,
          "",
-         "error 13: Potr.Calc_Potr argument 2: Type mismatch\n"},
+         "error 13: Potr.Calc_Potr argument 2 (Qpk_znk, short): Type mismatch\n"},
         {{"call", "Potr", "Calc_Potr", "str:x"},
          1,
          "",
          "error 450: Wrong number of arguments or invalid property assignment: Potr.Calc_Potr "
-         "takes 4, given 1\n"},
+         "takes 4, given 1: ([in] BSTR ConnString_Fin, [in] short Qpk_znk, [in] BSTR Gorod, "
+         "[in, out] VARIANT* Контр_Обновл)\n"},
         {{"call", "Potr", "Nothing"},
          1,
          "",
@@ -70,8 +71,9 @@ TEST_F(KalvikCommand, UsageErrorsExitWithTwo) {
         {},
         {"frobnicate"},
         {"call"},
-        {"call", "Potr"},
         {"call", "Potr", "Calc_Potr", "int:99999"},
+        // Named arguments follow the positional ones.
+        {"call", "Potr", "Calc_Potr", "Qpk_znk:=0", "x"},
         {"call", "Potr", "Calc_Potr", "int:x"},
         {"call", "Potr", "Calc_Potr", "single:1e39"},
         {"call", "Potr", "Calc_Potr", "date:2009-02-30"},

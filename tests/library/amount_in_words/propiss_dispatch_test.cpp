@@ -6,7 +6,7 @@
 
 #include "library/com/class_factory.hpp"
 #include "library/com/ipropiss.hpp"
-#include "platform/com/inproc_server.hpp"
+#include "platform/com/call_by_name.hpp"
 #include "platform/oleaut/datetime.hpp"
 #include "tests/support/error_number.hpp"
 

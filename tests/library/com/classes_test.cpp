@@ -45,8 +45,8 @@ TEST(Classes, TheTenClassesAreFoundByIdentifierNameAndClsid) {
         EXPECT_EQ(kalvik::findClass(bareName), byIdentifier);
         EXPECT_EQ(kalvik::findClass(guid(row.clsid)), byIdentifier);
         const int minor = bareName == "Ras_Potr" ? 1 : 0;
-        EXPECT_EQ(byIdentifier->versionMajor, 1);
-        EXPECT_EQ(byIdentifier->versionMinor, minor) << identifier;
+        EXPECT_EQ(byIdentifier->version.major, 1);
+        EXPECT_EQ(byIdentifier->version.minor, minor) << identifier;
     }
     EXPECT_EQ(kalvik::findClass("Kalvik_dll.Nothing"), nullptr);
     EXPECT_EQ(kalvik::findClass("Other.Potr"), nullptr);

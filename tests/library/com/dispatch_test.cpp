@@ -6,7 +6,7 @@
 #include "library/com/com_object.hpp"
 #include "library/com/dispatch_table.hpp"
 #include "platform/ado/constants.hpp"
-#include "platform/com/inproc_server.hpp"
+#include "platform/com/call_by_name.hpp"
 
 namespace {
 
@@ -146,11 +146,11 @@ class Probe : public IProbe {
 template <>
 const kalvik::DispatchTable<IProbe>& kalvik::dispatchTable<IProbe>() {
     static const DispatchMethod<IProbe> methods[] = {
-        dispatchMethod<&IProbe::Swap, IProbe>("Swap"),
-        dispatchMethod<&IProbe::Scale, IProbe>("Scale"),
-        dispatchMethod<&IProbe::AddBoth, IProbe>("AddBoth"),
-        dispatchMethod<&IProbe::Twice, IProbe>("Twice"),
-        dispatchMethod<&IProbe::Fail, IProbe>("Fail"),
+        KALVIK_METHOD(IProbe, Swap, "a", "b"),
+        KALVIK_METHOD(IProbe, Scale, "x", "factor", "total"),
+        KALVIK_METHOD(IProbe, AddBoth, "first", "second"),
+        KALVIK_METHOD(IProbe, Twice, "text", "count"),
+        KALVIK_METHOD(IProbe, Fail, "number"),
     };
     static const DispatchTable<IProbe> table{kFirstDispid, methods};
     return table;
@@ -239,38 +239,40 @@ TEST(Dispatch, FailedCallsReturnTheErrorAndTheObjectWorksOnAfterwards) {
          {},
          com::kBadParamCount,
          com::kWrongArgumentCountError,
-         "Wrong number of arguments or invalid property assignment: Probe.Fail takes 1, given 0"},
+         "Wrong number of arguments or invalid property assignment: Probe.Fail takes 1, given 0: "
+         "([in] long number)"},
         {"Fail",
          {Variant("x")},
          com::kException,
          oleaut::kTypeMismatch,
-         "Probe.Fail argument 1: Type mismatch"},
+         "Probe.Fail argument 1 (number, long): Type mismatch"},
         {"Fail",
          {Variant(oleaut::kNull)},
          com::kException,
          oleaut::kInvalidUseOfNull,
-         "Probe.Fail argument 1: Invalid use of Null"},
+         "Probe.Fail argument 1 (number, long): Invalid use of Null"},
         {"Scale",
          {Variant(1.0), Variant(1e6), Variant(0.0)},
          com::kException,
          oleaut::kOverflow,
-         "Probe.Scale argument 2: Overflow"},
+         "Probe.Scale argument 2 (factor, short): Overflow"},
         {"Twice",
          {Variant("a"), Variant(oleaut::kNull)},
          com::kException,
          oleaut::kInvalidUseOfNull,
-         "Probe.Twice argument 2: Invalid use of Null"},
+         "Probe.Twice argument 2 (count, long): Invalid use of Null"},
         // Converted inside the method: the method and the argument that could not be read.
         {"Scale",
          {Variant("abc"), Variant(2.0), Variant(0.0)},
          com::kException,
          oleaut::kTypeMismatch,
-         "Probe.Scale argument 1: Type mismatch"},
+         "Probe.Scale argument 1 (x, VARIANT): Type mismatch"},
         {"Twice",
          {Variant("a\xC3"), Variant(1.0)},
          com::kException,
          oleaut::kInvalidProcedureCall,
-         "Probe.Twice argument 1: Invalid procedure call or argument: the text is not valid UTF-8"},
+         "Probe.Twice argument 1 (text, BSTR): Invalid procedure call or argument: the text is "
+         "not valid UTF-8"},
     };
     const auto object = probe();
     for (const FailureCase& c : cases) {
@@ -299,6 +301,70 @@ TEST(Dispatch, FailedCallsReturnTheErrorAndTheObjectWorksOnAfterwards) {
     EXPECT_EQ(error.number, com::kMemberNotFoundError);
 }
 
+// Named arguments follow the positional ones, in any order, each at its parameter's position.
+TEST(Dispatch, NamedArgumentsReachTheirParameters) {
+    const auto object = probe();
+    Variant x = 2.0, factor = int16_t{3}, total = 1.0;
+    std::vector<std::string> names = {"TOTAL", "factor"};
+    Variant* args[] = {&x, &total, &factor};
+    const Variant result = com::callByName(*object, "Scale", args, names);
+    EXPECT_TRUE(identical(result, Variant(7.0f)));
+    EXPECT_TRUE(identical(total, Variant(7.0)));  // in/out by name
+    EXPECT_TRUE(identical(factor, Variant(int16_t{3})));
+
+    const std::string_view lookup[] = {"Scale", "x", "nothing", "total"};
+    int32_t ids[4] = {};
+    EXPECT_EQ(object->GetIDsOfNames(lookup, ids), com::kUnknownName);
+    EXPECT_EQ(ids[0], kalvik::kFirstDispid + 1);
+    EXPECT_EQ(ids[1], 0);
+    EXPECT_EQ(ids[2], com::kDispidUnknown);
+    EXPECT_EQ(ids[3], 2);
+}
+
+TEST(Dispatch, NamedArgumentRefusalsNameTheParameterAndCallNothing) {
+    const struct {
+        size_t positional;
+        std::vector<int32_t> named;  // positions of the arguments after the positional ones
+        com::HResult status;
+        const char* description;
+    } cases[] = {
+        {1, {5}, com::kParamNotFound, "Named argument not found: Probe.Scale has no parameter 5"},
+        {1,
+         {1},
+         com::kParamNotOptional,
+         "Argument not optional: Probe.Scale argument 3 (total, double)"},
+        {1,
+         {0, 1, 2},
+         com::kBadParamCount,
+         "Wrong number of arguments or invalid property assignment: Probe.Scale argument 1 (x, "
+         "VARIANT) given twice"},
+        {0,
+         {2, 2, 0},
+         com::kBadParamCount,
+         "Wrong number of arguments or invalid property assignment: Probe.Scale argument 3 "
+         "(total, double) given twice"},
+        {4,
+         {1},
+         com::kBadParamCount,
+         "Wrong number of arguments or invalid property assignment: Probe.Scale takes 3, given "
+         "5: ([in] VARIANT x, [in] short factor, [in, out] double* total)"},
+    };
+    const auto object = probe();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        std::vector<Variant> variables(c.positional + c.named.size(), Variant(1.0));
+        std::vector<Variant*> args;
+        for (Variant& v : variables)
+            args.push_back(&v);
+        Variant result;
+        com::ErrorInfo error;
+        EXPECT_EQ(object->Invoke(kalvik::kFirstDispid + 1, args, c.named, result, error), c.status);
+        EXPECT_EQ(error.description, c.description);
+        for (const Variant& v : variables)
+            EXPECT_TRUE(identical(v, Variant(1.0)));  // the method never ran
+    }
+}
+
 TEST(Dispatch, AFailureReachesTheCallerWithItsSource) {
     const auto potr = createByClsid("{91A777E5-670F-406B-9E4D-4E1D43BDEEF8}");
     Variant connection = "x", digits = int16_t{0}, town = "y", control;
@@ -315,7 +381,7 @@ TEST(Dispatch, AFailureReachesTheCallerWithItsSource) {
         FAIL() << "text is no short";
     } catch (const oleaut::Error& e) {
         EXPECT_EQ(e.number(), oleaut::kTypeMismatch);
-        EXPECT_EQ(e.description(), "Potr.Calc_Potr argument 2: Type mismatch");
+        EXPECT_EQ(e.description(), "Potr.Calc_Potr argument 2 (Qpk_znk, short): Type mismatch");
     }
 }
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/library_file.hpp"
 #include "platform/ado/constants.hpp"
-#include "platform/com/inproc_server.hpp"
 #include "tests/library/com/class_rows.hpp"
 #include "tests/support/temporary_directory.hpp"
 
@@ -23,7 +23,7 @@ class Registration : public ::testing::Test {
     std::filesystem::path registryFile = folder.path() / "registry";
     ScopedEnvironment environment{"KALVIK_REGISTRY", registryFile.string()};
     std::filesystem::path libraryFile = std::filesystem::canonical(KALVIK_LIBRARY_FILE);
-    com::InprocServer library{libraryFile};
+    host::LibraryFile library{libraryFile};
 };
 
 TEST_F(Registration, WritesTheEntriesOfEveryClass) {
@@ -81,24 +81,23 @@ TEST_F(Registration, ObjectsAreCreatedThroughTheRegistryAndCountedForUnloading) 
     for (const char* name :
          {"Kalvik_dll.Potr", "Potr", "kalvik_dll.potr", "{91A777E5-670F-406B-9E4D-4E1D43BDEEF8}"}) {
         SCOPED_TRACE(name);
-        auto object = com::createObject(registry, name);
-        ASSERT_TRUE(object);
-        EXPECT_FALSE(library.canUnloadNow());
-        oleaut::Variant connection = "x", digits = int16_t{0}, control;
-        std::vector<oleaut::Variant*> args{&connection, &digits, &digits, &digits, &control};
-        try {
-            com::callByName(*object, "Calc_Potr_13_11_04", args);
-            FAIL() << "Calc_Potr_13_11_04 opened a malformed connection string";
-        } catch (const oleaut::Error& e) {
-            EXPECT_EQ(e.number(), ado::adErrInvalidConnection);
+        {
+            const host::ObjectHandle object = host::createObject(registry, name);
+            EXPECT_FALSE(library.canUnloadNow());
+            std::vector<oleaut::Variant> args{"x", int16_t{0}, int16_t{0}, int16_t{0}, {}};
+            try {
+                object.call("Calc_Potr_13_11_04", args);
+                FAIL() << "Calc_Potr_13_11_04 opened a malformed connection string";
+            } catch (const oleaut::Error& e) {
+                EXPECT_EQ(e.number(), ado::adErrInvalidConnection);
+            }
         }
-        object.reset();
         EXPECT_TRUE(library.canUnloadNow());
     }
-    const auto factory = library.classFactory(com::Guid::parse(kClassRows[0].clsid));
-    EXPECT_EQ(factory->LockServer(true), com::kOk);
+    const host::ObjectHandle factory = library.classFactory(com::Guid::parse(kClassRows[0].clsid));
+    factory.lock(true);
     EXPECT_FALSE(library.canUnloadNow());
-    EXPECT_EQ(factory->LockServer(false), com::kOk);
+    factory.lock(false);
     EXPECT_TRUE(library.canUnloadNow());
 }
 
@@ -118,7 +117,7 @@ TEST_F(Registration, ClassesThatCannotBeCreated) {
     const com::Registry empty;
     for (const Case& c : cases) {
         try {
-            com::createObject(empty, c.name);
+            host::createObject(empty, c.name);
             FAIL() << c.name;
         } catch (const oleaut::Error& e) {
             EXPECT_EQ(e.number(), oleaut::kCannotCreateObject);
@@ -130,7 +129,7 @@ TEST_F(Registration, ClassesThatCannotBeCreated) {
     const std::string file = (folder.path() / "gone.so").string();
     missing.set("CLSID\\{91A777E5-670F-406B-9E4D-4E1D43BDEEF8}\\InprocServer32", file);
     try {
-        com::createObject(missing, "Potr");
+        host::createObject(missing, "Potr");
         FAIL() << "the library file is missing";
     } catch (const oleaut::Error& e) {
         EXPECT_EQ(e.number(), oleaut::kCannotCreateObject);

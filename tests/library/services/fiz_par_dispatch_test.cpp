@@ -9,7 +9,7 @@
 
 #include "library/com/class_factory.hpp"
 #include "library/com/ifiz_par.hpp"
-#include "platform/com/inproc_server.hpp"
+#include "platform/com/call_by_name.hpp"
 #include "tests/library/services/property_test_support.hpp"
 #include "tests/support/error_number.hpp"
 

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/com/inproc_server.hpp"
+#include "host/library_file.hpp"
 #include "platform/oleaut/error.hpp"
 #include "tests/support/error_number.hpp"
 #include "tests/support/temporary_directory.hpp"
@@ -112,7 +112,7 @@ TEST(Registry, AnAmbiguousBareNameSaysSo) {
     registry.set("Kalvik_dll.Potr\\CLSID", "{2}");
     registry.set("Other.Potr\\CLSID", "{3}");
     try {
-        com::createObject(registry, "Potr");
+        host::createObject(registry, "Potr");
         ADD_FAILURE() << "an ambiguous name created an object";
     } catch (const oleaut::Error& e) {
         EXPECT_NE(
