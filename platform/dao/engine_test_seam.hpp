@@ -6,6 +6,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/test_seams.hpp"
+
 namespace dao {
 
 // What the workspace was asked to do.
@@ -32,6 +34,10 @@ class ScopedTransactionListener {
 };
 
 // Tells the listener, if any, of a call that succeeded.
+#if KALVIK_TEST_SEAMS
 void tellTransactionListener(TransactionCall call);
+#else
+inline void tellTransactionListener(TransactionCall) {}
+#endif
 
 }  // namespace dao

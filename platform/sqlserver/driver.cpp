@@ -30,7 +30,7 @@ class ServerSession final : public ado::Session {
           identity_(std::move(identity)) {}
 
     ado::RowSet execute(const ado::Request& request) override {
-        receivedStatements().record(request.text);
+        recordReceived(request.text);
         if (request.type == ado::adCmdTable || request.type == ado::adCmdTableDirect) {
             applyFault(StatementKind::TableRequest, request.timeoutSeconds);
             return table(request);

@@ -29,6 +29,10 @@ oleaut::RecordedTexts& receivedStatements() {
     return texts;
 }
 
+void recordReceived(const std::string& text) {
+    receivedStatements().record(text);
+}
+
 ScopedFault::ScopedFault(StatementKind kind, Fault fault) : kind_(kind) {
     Diagnostics& d = diagnostics();
     std::lock_guard lock(d.mutex);

@@ -11,8 +11,9 @@
 #include <string>
 
 #include "platform/ado/errors.hpp"
-#include "platform/oleaut/recorded_texts.hpp"
+#include "platform/oleaut/recorded_texts_seam.hpp"
 #include "platform/sqlserver/statements.hpp"
+#include "platform/test_seams.hpp"
 
 namespace sqlserver {
 
@@ -42,10 +43,6 @@ class ScopedFault {
     StatementKind kind_;
 };
 
-// Runs the fault set for a kind of statement, if any: waits its time (failing as a timeout past
-// the command's limit), then fails with its error.
-void applyFault(StatementKind kind, int32_t timeoutSeconds);
-
 // The steps of a restore, in order: its reservation recorded, its copies made, its data file and
 // then its log file placed, its database recorded.
 enum class RestoreStep { Reserved, CopiesMade, DataPlaced, LogPlaced, Recorded };
@@ -62,9 +59,6 @@ class ScopedStepHook {
     RestoreStep step_;
 };
 
-// Runs the hook set for a step of a restore, if any.
-void reachStep(RestoreStep step);
-
 // Makes a restore's placing of its files at their targets fail with a system error while the
 // object lives, as a folder whose file system makes no hard links does.
 class ScopedLinkFault {
@@ -75,7 +69,22 @@ class ScopedLinkFault {
     ScopedLinkFault& operator=(const ScopedLinkFault&) = delete;
 };
 
-// The system error set for placing a restore's files; 0 when none is.
+// Where the servers reach their seams: a text received, recorded when a log is kept; the fault
+// set for a kind of statement, run if any: it waits its time (failing as a timeout past the
+// command's limit), then fails with its error; the hook set for a step of a restore, run if any;
+// the system error set for placing a restore's files, 0 when none is.
+#if KALVIK_TEST_SEAMS
+void recordReceived(const std::string& text);
+void applyFault(StatementKind kind, int32_t timeoutSeconds);
+void reachStep(RestoreStep step);
 [[nodiscard]] int linkFault();
+#else
+inline void recordReceived(const std::string&) {}
+inline void applyFault(StatementKind, int32_t) {}
+inline void reachStep(RestoreStep) {}
+[[nodiscard]] inline int linkFault() {
+    return 0;
+}
+#endif
 
 }  // namespace sqlserver
