@@ -54,11 +54,13 @@ class ScopedFolderLacks {
     ScopedFolderLacks& operator=(const ScopedFolderLacks&) = delete;
 };
 
-// The hook set for a lock's step, and the one set between the steps of a run, run if any; what lock
-// files are to be made without, nothing unless a test says.
+// Where locks and runs reach their seams.
 #if KALVIK_TEST_SEAMS
+// Runs the hook set for a step, if any.
 void reachLockStep(LockStep step);
+// Runs the hook set between the steps of a run, if any.
 void reachRunStep();
+// What lock files are to be made without; nothing unless a test says.
 [[nodiscard]] FolderLacks folderLacks();
 #else
 inline void reachLockStep(LockStep) {}

@@ -37,7 +37,7 @@ class ScopedPlacedHook {
     ScopedPlacedHook& operator=(const ScopedPlacedHook&) = delete;
 };
 
-// Each runs the hook set, if any.
+// Where a replacement reaches its seams: each runs the hook set, if any.
 #if KALVIK_TEST_SEAMS
 void reachCopyCommitted();
 void reachPlacing();

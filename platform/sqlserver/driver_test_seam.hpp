@@ -69,14 +69,16 @@ class ScopedLinkFault {
     ScopedLinkFault& operator=(const ScopedLinkFault&) = delete;
 };
 
-// Where the servers reach their seams: a text received, recorded when a log is kept; the fault
-// set for a kind of statement, run if any: it waits its time (failing as a timeout past the
-// command's limit), then fails with its error; the hook set for a step of a restore, run if any;
-// the system error set for placing a restore's files, 0 when none is.
+// Where the servers reach their seams.
 #if KALVIK_TEST_SEAMS
+// Records a text received, when a log is kept.
 void recordReceived(const std::string& text);
+// Runs the fault set for a kind of statement, if any: waits its time (failing as a timeout past
+// the command's limit), then fails with its error.
 void applyFault(StatementKind kind, int32_t timeoutSeconds);
+// Runs the hook set for a step of a restore, if any.
 void reachStep(RestoreStep step);
+// The system error set for placing a restore's files; 0 when none is.
 [[nodiscard]] int linkFault();
 #else
 inline void recordReceived(const std::string&) {}
