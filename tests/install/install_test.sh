@@ -6,7 +6,7 @@
 set -euo pipefail
 build_dir=$1
 shift
-seam_objects=$(IFS=';' && echo "$*" | tr ';' '\n')
+mapfile -t seam_objects < <(printf '%s\n' "$@" | tr ';' '\n')
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -25,15 +25,17 @@ library=$libdir/libkalvik.so.1
 [[ $(readlink "$library") =~ ^libkalvik\.so\.1\.[0-9]+$ ]] || fail "libkalvik.so.1 is no link to libkalvik.so.1.N"
 readelf -d "$library" | grep -q 'Library soname: \[libkalvik\.so\.1\]' || fail "SONAME is not libkalvik.so.1"
 
-# It exports no C++ name, and no symbol that the tests' seams define.
+# It exports no C++ name; neither it nor the host holds a symbol that the tests' seams define.
 cxx=$(nm -D --defined-only "$library" | awk '$3 ~ /^_Z/ {print $3}')
 [[ -z $cxx ]] || fail "C++ names exported: $(echo "$cxx" | head -5 | c++filt)"
-all_symbols=$(nm "$library" | awk '{print $NF}' | sort -u)
-for object in $seam_objects; do
-    [[ $object == *_seam.cpp.o ]] || continue
-    hooks=$(nm --defined-only "$object" | awk '$2 ~ /^[TDBR]$/ {print $3}' | sort -u)
-    found=$(comm -12 <(echo "$all_symbols") <(echo "$hooks"))
-    [[ -z $found ]] || fail "test hooks of $(basename "$object") in the library: $(echo "$found" | c++filt)"
+for installed in "$library" "$prefix/bin/kalvik"; do
+    symbols=$(nm "$installed" | awk '{print $NF}' | sort -u)
+    for object in "${seam_objects[@]}"; do
+        [[ $object == *_seam.cpp.o ]] || continue
+        hooks=$(nm --defined-only "$object" | awk '$2 ~ /^[TDBR]$/ {print $3}' | sort -u)
+        found=$(comm -12 <(echo "$symbols") <(echo "$hooks"))
+        [[ -z $found ]] || fail "$installed holds test hooks of $(basename "$object"): $(echo "$found" | c++filt)"
+    done
 done
 
 # Its pkg-config file leads to the prefix's library and headers.
