@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "platform/test_seams.hpp"
+
 namespace kalvik::demo {
 
 // The steps of making a lock file, in order: the file made (unnamed, or under a passing name where
@@ -24,9 +26,6 @@ class ScopedLockStepHook {
     LockStep step_;
 };
 
-// Runs the hook set for a step, if any.
-void reachLockStep(LockStep step);
-
 // Runs a hook between every two steps of a run on its database, before the run looks at its file
 // again, while the object lives.
 class ScopedRunStepHook {
@@ -36,9 +35,6 @@ class ScopedRunStepHook {
     ScopedRunStepHook(const ScopedRunStepHook&) = delete;
     ScopedRunStepHook& operator=(const ScopedRunStepHook&) = delete;
 };
-
-// Runs the hook set between the steps of a run, if any.
-void reachRunStep();
 
 // What a folder's file system lacks, as a test makes it: lock files are then made as there. FAT
 // has neither unnamed files nor hard links nor modes, and renames without replacing.
@@ -58,7 +54,20 @@ class ScopedFolderLacks {
     ScopedFolderLacks& operator=(const ScopedFolderLacks&) = delete;
 };
 
+// Where locks and runs reach their seams.
+#if KALVIK_TEST_SEAMS
+// Runs the hook set for a step, if any.
+void reachLockStep(LockStep step);
+// Runs the hook set between the steps of a run, if any.
+void reachRunStep();
 // What lock files are to be made without; nothing unless a test says.
 [[nodiscard]] FolderLacks folderLacks();
+#else
+inline void reachLockStep(LockStep) {}
+inline void reachRunStep() {}
+[[nodiscard]] inline FolderLacks folderLacks() {
+    return {};
+}
+#endif
 
 }  // namespace kalvik::demo

@@ -15,8 +15,9 @@
 
 namespace host {
 
-// libkalvik.so beside the kalvik executable; fails saying so where the system cannot tell where
-// that is.
+// The library file (libkalvik.so.1) beside the kalvik executable, as the build makes it; else the
+// one in the library folder of the prefix kalvik is installed in. Fails saying so where the system
+// cannot tell where the executable is.
 std::filesystem::path defaultLibraryFile();
 
 // Prints "error NUMBER: DESCRIPTION" for the exception being handled and returns 1.

@@ -1,5 +1,5 @@
-// kalvik demo: builds the demonstration database, then runs through the registered library what
-// it can run so far, printing each step and where its results are; a method not built yet says so.
+// kalvik demo: builds the demonstration database, then runs the library's classes on it through the
+// registered library, printing each step and where its results are.
 
 #include <chrono>
 #include <filesystem>
@@ -82,10 +82,6 @@ const SampleCall kSampleCalls[] = {
       "70", "150", "70"}},
 };
 
-bool notBuilt(const oleaut::Error& e) {
-    return e.number() == oleaut::kNotImplemented && e.description().starts_with("not implemented:");
-}
-
 com::Registry registeredRegistry() {
     com::Registry registry = com::Registry::load(com::registryPath());
     if (!com::findClassIdentifier(registry, "Kalvik_dll.Ras_Potr")) {
@@ -119,11 +115,7 @@ void runSample(const com::Registry& registry, const SampleCall& sample) {
             callMethod(registry, sample.className, sample.method, variables);
         printOutcome(std::cout, result, variables, "    ");
     } catch (const oleaut::Error& e) {
-        if (notBuilt(e)) {
-            std::cout << "    not built yet\n";
-        } else {
-            std::cout << "    error " << e.number() << ": " << e.description() << '\n';
-        }
+        std::cout << "    error " << e.number() << ": " << e.description() << '\n';
     }
 }
 

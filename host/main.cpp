@@ -47,10 +47,12 @@ int main(int argc, char** argv) {
     typelib->add_option("CLASS", typelibClass, "only this class's interface and class");
 
     std::string library;  // empty: the default, found only when needed
+    constexpr const char* kLibraryHelp =
+        "library file (default: libkalvik.so.1 beside kalvik, else in its prefix's library folder)";
     CLI::App* reg = app.add_subcommand("register", "register the library's classes");
-    reg->add_option("LIBRARY", library, "library file (default: libkalvik.so beside kalvik)");
+    reg->add_option("LIBRARY", library, kLibraryHelp);
     CLI::App* unreg = app.add_subcommand("unregister", "remove the library's classes");
-    unreg->add_option("LIBRARY", library, "library file (default: libkalvik.so beside kalvik)");
+    unreg->add_option("LIBRARY", library, kLibraryHelp);
     std::string database = "kalvik-demo.db";
     CLI::App* demo =
         app.add_subcommand("demo", "build the demonstration database and run the library on it");

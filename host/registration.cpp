@@ -3,7 +3,9 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "host/commands.hpp"
 #include "host/library_file.hpp"
@@ -13,7 +15,11 @@
 namespace host {
 
 std::filesystem::path defaultLibraryFile() {
-    return files::programFolder() / "libkalvik.so";
+    const std::filesystem::path folder = files::programFolder();
+    const std::filesystem::path beside = folder / KALVIK_LIBRARY_NAME;
+    std::error_code ec;
+    if (std::filesystem::exists(beside, ec)) return beside;
+    return (folder / KALVIK_INSTALLED_LIBRARY_FOLDER / KALVIK_LIBRARY_NAME).lexically_normal();
 }
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/oleaut/variant.hpp"
+
 namespace kalvik::consumption {
 namespace {
 
@@ -16,8 +18,8 @@ PassListener setPassListener(PassListener replacement) {
     return std::exchange(listener(), std::move(replacement));
 }
 
-void tellPassListener(int32_t npotr, const ConsumerContext& c) {
-    if (listener()) listener()(npotr, c);
+void tellPassListener(SourceRecordset& source, const ConsumerContext& c) {
+    if (listener()) listener()(oleaut::CLng(source[src::Npotr]), c);
 }
 
 }  // namespace kalvik::consumption

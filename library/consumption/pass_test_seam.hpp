@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "library/consumption/bound_recordset.hpp"
 #include "library/consumption/consumer_context.hpp"
+#include "platform/test_seams.hpp"
 #include "platform/ui/scoped_install.hpp"
 
 namespace kalvik::consumption {
@@ -20,7 +22,11 @@ PassListener setPassListener(PassListener listener);
 // Installs a listener for as long as it lives, then puts the previous one back.
 using ScopedPassListener = ui::ScopedInstall<PassListener, setPassListener>;
 
-// Tells the listener, if any, of a committed pass.
-void tellPassListener(int32_t npotr, const ConsumerContext& c);
+// Tells the listener, if any, of the committed pass of the source's current consumer.
+#if KALVIK_TEST_SEAMS
+void tellPassListener(SourceRecordset& source, const ConsumerContext& c);
+#else
+inline void tellPassListener(SourceRecordset&, const ConsumerContext&) {}
+#endif
 
 }  // namespace kalvik::consumption

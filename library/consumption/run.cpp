@@ -132,7 +132,7 @@ void Run::consumerLoop() {
             rollBack();
             throw;
         }
-        tellPassListener(oleaut::CLng(source_[src::Npotr]), c);
+        tellPassListener(source_, c);
         mainTable_.renewAfter(progress_->row());
         hoursTable_.renewAfter(progress_->row());
         progress_->endRow();

@@ -70,10 +70,6 @@ oleaut::VarType kindOf(DataTypeEnum type) noexcept {
     }
 }
 
-bool isTextType(DataTypeEnum type) noexcept {
-    return kindOf(type) == oleaut::VarType::String;
-}
-
 oleaut::Variant coerce(const oleaut::Variant& value, DataTypeEnum type) {
     using oleaut::VarType;
     if (value.isNull() || value.isEmpty()) return oleaut::kNull;

@@ -20,7 +20,4 @@ oleaut::VarType kindOf(DataTypeEnum type) noexcept;
 // it. Empty and Null become Null.
 oleaut::Variant coerce(const oleaut::Variant& value, DataTypeEnum type);
 
-// Whether values of the type are text.
-bool isTextType(DataTypeEnum type) noexcept;
-
 }  // namespace ado

@@ -23,8 +23,6 @@ class Parameter : public oleaut::Object {
     void Name(std::string name) { name_ = std::move(name); }
     DataTypeEnum Type() const noexcept { return type_; }
     void Type(DataTypeEnum type) { type_ = type; }
-    ParameterDirectionEnum Direction() const noexcept { return direction_; }
-    void Direction(ParameterDirectionEnum direction) { direction_ = direction; }
     int32_t Size() const noexcept { return size_; }
     void Size(int32_t size);
     const oleaut::Variant& Value() const noexcept { return value_; }

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "platform/test_seams.hpp"
+
 namespace ado {
 
 // Runs the hook each time a copy is committed, while the object lives.
@@ -17,9 +19,6 @@ class ScopedCopyCommittedHook {
     ScopedCopyCommittedHook& operator=(const ScopedCopyCommittedHook&) = delete;
 };
 
-// Runs the hook set, if any.
-void reachCopyCommitted();
-
 // Runs the hook each time a placing begins, while the object lives.
 class ScopedPlacingHook {
   public:
@@ -28,9 +27,6 @@ class ScopedPlacingHook {
     ScopedPlacingHook(const ScopedPlacingHook&) = delete;
     ScopedPlacingHook& operator=(const ScopedPlacingHook&) = delete;
 };
-
-// Runs the hook set, if any.
-void reachPlacing();
 
 // Runs the hook each time a placing has put the new database in place, while the object lives.
 class ScopedPlacedHook {
@@ -41,7 +37,15 @@ class ScopedPlacedHook {
     ScopedPlacedHook& operator=(const ScopedPlacedHook&) = delete;
 };
 
-// Runs the hook set, if any.
+// Where a replacement reaches its seams: each runs the hook set, if any.
+#if KALVIK_TEST_SEAMS
+void reachCopyCommitted();
+void reachPlacing();
 void reachPlaced();
+#else
+inline void reachCopyCommitted() {}
+inline void reachPlacing() {}
+inline void reachPlaced() {}
+#endif
 
 }  // namespace ado

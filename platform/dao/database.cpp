@@ -113,7 +113,7 @@ std::shared_ptr<TableDef> Database::CreateTableDef(const std::string& name, int3
 }
 
 void Database::Execute(const std::string& text) {
-    executedTexts().record(text);
+    recordExecuted(text);
     executeJetSql(file(), text);
     if (!tableDefs_.defs_.empty()) tableDefs_.Refresh();
 }

@@ -7,4 +7,8 @@ oleaut::RecordedTexts& executedTexts() {
     return texts;
 }
 
+void recordExecuted(const std::string& text) {
+    executedTexts().record(text);
+}
+
 }  // namespace dao

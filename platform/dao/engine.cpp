@@ -70,17 +70,6 @@ std::shared_ptr<Database> DBEngine::OpenDatabase(const std::filesystem::path& pa
     return default_.OpenDatabase(path);
 }
 
-std::shared_ptr<Database> DBEngine::CreateDatabase(const std::filesystem::path& path,
-                                                   const std::string& locale) {
-    requireLocale(locale);
-    requireNew(path);
-    {
-        ado::sqlite::File file(path, ado::sqlite::File::Mode::Create);
-        createEngineTables(file, locale);
-    }
-    return OpenDatabase(path);
-}
-
 void DBEngine::CompactDatabase(const std::filesystem::path& src, const std::filesystem::path& dst,
                                const std::string& locale) {
     requireLocale(locale);

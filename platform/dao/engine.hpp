@@ -41,9 +41,6 @@ class DBEngine {
 
     // In the default workspace.
     [[nodiscard]] std::shared_ptr<Database> OpenDatabase(const std::filesystem::path& path);
-    // A new, empty workstation file with its sort order (a locale text); 3204 when it exists.
-    [[nodiscard]] std::shared_ptr<Database> CreateDatabase(const std::filesystem::path& path,
-                                                           const std::string& locale);
     // Copies src into the new file dst, rows and definitions, with the locale as its sort order
     // (property Locale) and without src's record of a compaction's scratch
     // (compaction_scratch.hpp); dst existing 3204; src is left as it was.

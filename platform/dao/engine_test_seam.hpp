@@ -6,6 +6,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/test_seams.hpp"
+
 namespace dao {
 
 // What the workspace was asked to do.
@@ -32,7 +34,11 @@ class ScopedTransactionListener {
 };
 
 // Tells the listener, if any, of a call that succeeded.
+#if KALVIK_TEST_SEAMS
 void tellTransactionListener(TransactionCall call);
+#else
+inline void tellTransactionListener(TransactionCall) {}
+#endif
 
 // Runs a hook while a compaction writes its copy's own settings (the copy made, its journal open
 // and its change not yet committed), while the object lives.
@@ -48,6 +54,10 @@ class ScopedCompactionHook {
 };
 
 // Runs the compaction's hook, if any.
+#if KALVIK_TEST_SEAMS
 void reachCompactionStep();
+#else
+inline void reachCompactionStep() {}
+#endif
 
 }  // namespace dao

@@ -3,6 +3,8 @@
 // /proc/self/fd, reaching their files by the folder's real path when it was taken. Nothing changes
 // unless a test asks.
 
+#include "platform/test_seams.hpp"
+
 namespace files {
 
 // While the object lives, folders taken are held as without /proc/self/fd.
@@ -15,6 +17,12 @@ class ScopedWithoutDescriptorPaths {
 };
 
 // Whether a test withholds /proc/self/fd.
+#if KALVIK_TEST_SEAMS
 [[nodiscard]] bool descriptorPathsWithheld() noexcept;
+#else
+[[nodiscard]] inline bool descriptorPathsWithheld() noexcept {
+    return false;
+}
+#endif
 
 }  // namespace files

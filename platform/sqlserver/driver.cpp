@@ -33,7 +33,7 @@ class ServerSession final : public ado::Session {
 
     ado::RowSet execute(const ado::Request& request) override {
         const RunningStatement running;
-        receivedStatements().record(request.text);
+        recordReceived(request.text);
         if (request.type == ado::adCmdTable || request.type == ado::adCmdTableDirect) {
             applyFault(StatementKind::TableRequest, request.timeoutSeconds);
             return table(request);

@@ -64,6 +64,10 @@ RunningStatement::~RunningStatement() {
     --d.running;
 }
 
+void recordReceived(const std::string& text) {
+    receivedStatements().record(text);
+}
+
 ScopedFault::ScopedFault(StatementKind kind, Fault fault) : kind_(kind) {
     Diagnostics& d = diagnostics();
     std::lock_guard lock(d.mutex);

@@ -11,8 +11,9 @@
 #include <string>
 
 #include "platform/ado/errors.hpp"
-#include "platform/oleaut/recorded_texts.hpp"
+#include "platform/oleaut/recorded_texts_seam.hpp"
 #include "platform/sqlserver/statements.hpp"
+#include "platform/test_seams.hpp"
 
 namespace sqlserver {
 
@@ -35,15 +36,6 @@ class StatementOverlapWatch {
     [[nodiscard]] int mostAtOnce() const;
 };
 
-// A statement running in a server, counted while the object lives.
-class RunningStatement {
-  public:
-    RunningStatement();
-    ~RunningStatement();
-    RunningStatement(const RunningStatement&) = delete;
-    RunningStatement& operator=(const RunningStatement&) = delete;
-};
-
 // A statement that fails with an error or takes a time (then fails with a timeout when that is
 // longer than its CommandTimeout), while the object lives. A restore's fault strikes once the
 // restore has reserved and made its copies, as if filling them took the time or failed.
@@ -63,10 +55,6 @@ class ScopedFault {
     StatementKind kind_;
 };
 
-// Runs the fault set for a kind of statement, if any: waits its time (failing as a timeout past
-// the command's limit), then fails with its error.
-void applyFault(StatementKind kind, int32_t timeoutSeconds);
-
 // The steps of a restore, in order: its reservation recorded, its copies made, its data file and
 // then its log file placed, its database recorded.
 enum class RestoreStep { Reserved, CopiesMade, DataPlaced, LogPlaced, Recorded };
@@ -83,9 +71,6 @@ class ScopedStepHook {
     RestoreStep step_;
 };
 
-// Runs the hook set for a step of a restore, if any.
-void reachStep(RestoreStep step);
-
 // Makes a restore's placing of its files at their targets fail with a system error while the
 // object lives, as a folder whose file system makes no hard links does.
 class ScopedLinkFault {
@@ -96,7 +81,36 @@ class ScopedLinkFault {
     ScopedLinkFault& operator=(const ScopedLinkFault&) = delete;
 };
 
+// Where the servers reach their seams.
+#if KALVIK_TEST_SEAMS
+// A statement running in a server, counted while the object lives.
+class RunningStatement {
+  public:
+    RunningStatement();
+    ~RunningStatement();
+    RunningStatement(const RunningStatement&) = delete;
+    RunningStatement& operator=(const RunningStatement&) = delete;
+};
+// Records a text received, when a log is kept.
+void recordReceived(const std::string& text);
+// Runs the fault set for a kind of statement, if any: waits its time (failing as a timeout past
+// the command's limit), then fails with its error.
+void applyFault(StatementKind kind, int32_t timeoutSeconds);
+// Runs the hook set for a step of a restore, if any.
+void reachStep(RestoreStep step);
 // The system error set for placing a restore's files; 0 when none is.
 [[nodiscard]] int linkFault();
+#else
+class RunningStatement {
+  public:
+    RunningStatement() {}
+};
+inline void recordReceived(const std::string&) {}
+inline void applyFault(StatementKind, int32_t) {}
+inline void reachStep(RestoreStep) {}
+[[nodiscard]] inline int linkFault() {
+    return 0;
+}
+#endif
 
 }  // namespace sqlserver

@@ -57,11 +57,6 @@ void FileSystemObject::DeleteFile(const std::string& path) const {
     }
 }
 
-bool FileSystemObject::FileExists(const std::string& path) const {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
-}
-
 File FileSystemObject::GetFile(const std::string& path) const {
     requireFile(path);
     return File(path);

@@ -23,7 +23,6 @@ class FileSystemObject {
     // A bare name "radXXXXX.tmp" (five hexadecimal digits).
     [[nodiscard]] std::string GetTempName() const;
     void DeleteFile(const std::string& path) const;
-    [[nodiscard]] bool FileExists(const std::string& path) const;
     // The file at a path; 53 "File not found" when there is none.
     [[nodiscard]] File GetFile(const std::string& path) const;
 };

@@ -1,4 +1,4 @@
-#include "platform/oleaut/recorded_texts.hpp"
+#include "platform/oleaut/recorded_texts_seam.hpp"
 
 namespace oleaut {
 

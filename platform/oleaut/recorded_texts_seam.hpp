@@ -1,6 +1,6 @@
 #pragma once
-// Texts a layer records while at least one log of it is kept, for tests and the demonstration
-// (the statements a server received, the texts an engine executed). Safe across threads.
+// Texts a layer records for the tests while at least one log of it is kept (the statements a
+// server received, the texts an engine executed). Safe across threads.
 
 #include <mutex>
 #include <string>
