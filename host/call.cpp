@@ -6,16 +6,32 @@
 #include "host/commands.hpp"
 #include "host/variant_text.hpp"
 #include "platform/com/inproc_server.hpp"
+#include "platform/oleaut/error.hpp"
 
 namespace host {
+
+std::shared_ptr<com::IDispatch> createRegisteredObject(const com::Registry& registry,
+                                                       const std::string& className) {
+    try {
+        return com::createObject(registry, className);
+    } catch (const oleaut::Error& e) {
+        // A class the registry does not know: the library's classes are registered by a command.
+        if (e.number() != oleaut::kCannotCreateObject || com::Guid::tryParse(className) ||
+            !com::matchingClassIdentifiers(registry, className).empty()) {
+            throw;
+        }
+        throw oleaut::Error(e.number(),
+                            e.description() + "; register the library with `kalvik register`",
+                            e.source());
+    }
+}
 
 oleaut::Variant callMethod(const com::Registry& registry, const std::string& className,
                            const std::string& method, std::vector<oleaut::Variant>& variables) {
     std::vector<oleaut::Variant*> arguments;
     for (oleaut::Variant& variable : variables)
         arguments.push_back(&variable);
-    const auto object = com::createObject(registry, className);
-    return com::callByName(*object, method, arguments);
+    return com::callByName(*createRegisteredObject(registry, className), method, arguments);
 }
 
 void printOutcome(std::ostream& out, const oleaut::Variant& result,

@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/com/interfaces.hpp"
 #include "platform/com/registry.hpp"
 #include "platform/oleaut/variant.hpp"
 
@@ -21,6 +23,11 @@ std::filesystem::path defaultLibraryFile();
 
 // Prints "error NUMBER: DESCRIPTION" for the exception being handled and returns 1.
 int reportError();
+
+// Creates the class through registry as a client does; a class the registry does not know fails
+// with error 429 saying how to register the library.
+std::shared_ptr<com::IDispatch> createRegisteredObject(const com::Registry& registry,
+                                                       const std::string& className);
 
 // Creates the class through registry and calls method with variables as its by-reference
 // arguments; throws the call's error.
@@ -37,6 +44,9 @@ std::optional<double> timedCall(const com::Registry& registry, const char* class
 
 // The number of rows of a table of the database.
 int32_t tableRows(const std::string& connectionString, const std::string& table);
+
+// Makes a database with the tables and procedures a calculation needs, and no rows, in a new file.
+int runInit(const std::string& databaseFile);
 
 int runCall(const std::string& className, const std::string& method,
             const std::vector<std::string>& words);

@@ -15,6 +15,10 @@ constexpr const char* kArgumentHelp =
     "date:YYYY-MM-DD, date:YYYY-MM-DDTHH:MM[:SS] or str:TEXT; a bare number is a Double,\n"
     "a bare YYYY-MM-DD a Date, any other word a String. Every word after METHOD is an argument.";
 
+constexpr const char* kVersion =
+    "kalvik " KALVIK_VERSION "\nlibkalvik file version " KALVIK_FILE_VERSION
+    ", type library Kalvik_dll " KALVIK_TYPE_LIBRARY_VERSION;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -28,6 +32,7 @@ int main(int argc, char** argv) {
     }
 
     CLI::App app{"kalvik: runs the classes of the Kalvik library"};
+    app.set_version_flag("--version", kVersion);
     app.require_subcommand(1);
     app.failure_message(CLI::FailureMessage::help);
 
@@ -44,6 +49,11 @@ int main(int argc, char** argv) {
     reg->add_option("LIBRARY", library, "library file (default: libkalvik.so beside kalvik)");
     CLI::App* unreg = app.add_subcommand("unregister", "remove the library's classes");
     unreg->add_option("LIBRARY", library, "library file (default: libkalvik.so beside kalvik)");
+    std::string newDatabase;
+    CLI::App* init = app.add_subcommand(
+        "init", "make a database with the tables and procedures a calculation needs, no rows");
+    init->add_option("PATH", newDatabase, "the new database file; nothing may be there")
+        ->required();
     std::string database = "kalvik-demo.db";
     CLI::App* demo =
         app.add_subcommand("demo", "build the demonstration database and run the library on it");
@@ -66,6 +76,7 @@ int main(int argc, char** argv) {
         std::cerr << e.what() << "\n\n" << call->help();
         return kUsageError;
     }
+    if (*init) return host::runInit(newDatabase);
     if (*reg) return host::runRegister(library);
     if (*unreg) return host::runUnregister(library);
     if (*demo) {
