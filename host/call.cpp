@@ -9,7 +9,10 @@
 #include "platform/oleaut/error.hpp"
 
 namespace host {
+namespace {
 
+// Creates the class through registry as a client does; a class the registry does not know fails
+// with error 429 saying how to register the library.
 std::shared_ptr<com::IDispatch> createRegisteredObject(const com::Registry& registry,
                                                        const std::string& className) {
     try {
@@ -25,6 +28,8 @@ std::shared_ptr<com::IDispatch> createRegisteredObject(const com::Registry& regi
                             e.source());
     }
 }
+
+}  // namespace
 
 oleaut::Variant callMethod(const com::Registry& registry, const std::string& className,
                            const std::string& method, std::vector<oleaut::Variant>& variables) {

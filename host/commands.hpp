@@ -4,14 +4,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/com/interfaces.hpp"
 #include "platform/com/registry.hpp"
 #include "platform/oleaut/variant.hpp"
 
@@ -23,11 +21,6 @@ std::filesystem::path defaultLibraryFile();
 
 // Prints "error NUMBER: DESCRIPTION" for the exception being handled and returns 1.
 int reportError();
-
-// Creates the class through registry as a client does; a class the registry does not know fails
-// with error 429 saying how to register the library.
-std::shared_ptr<com::IDispatch> createRegisteredObject(const com::Registry& registry,
-                                                       const std::string& className);
 
 // Creates the class through registry and calls method with variables as its by-reference
 // arguments; throws the call's error.
