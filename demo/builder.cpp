@@ -10,7 +10,7 @@
 #include "demo/build_file.hpp"
 #include "demo/demo_files.hpp"
 #include "demo/foreign_file.hpp"
-#include "platform/ado/command.hpp"
+#include "demo/schema.hpp"
 #include "platform/ado/sqlite_provider.hpp"
 #include "platform/oleaut/error.hpp"
 
@@ -20,40 +20,6 @@ namespace {
 // The mark in the header of every database this builder makes ("KLVK"): only such a file is
 // ever replaced.
 constexpr uint32_t kDemoApplicationId = 0x4B4C564B;
-
-constexpr const char* kProceduresTable =
-    "CREATE TABLE procedures(name TEXT PRIMARY KEY, body TEXT NOT NULL)";
-
-enum class Role { Tables, Procedures, Data, Generator };
-
-Role roleOf(const DemoFile& file) {
-    const std::string name = std::filesystem::path(file.path).filename().string();
-    if (name == "procedures.sql") return Role::Procedures;
-    if (name == "data.sql") return Role::Data;
-    if (name.starts_with("generate")) return Role::Generator;
-    return Role::Tables;
-}
-
-// Runs every file of a role; a failure names the file.
-void runFiles(ado::Connection& connection, Role role, const std::vector<ado::Binding>& bindings) {
-    for (const DemoFile& file : demoFiles()) {
-        if (roleOf(file) != role) continue;
-        try {
-            ado::Command command;
-            command.ActiveConnection(connection.shared_from_this());
-            command.CommandType(ado::adCmdText);
-            command.CommandText(std::string(file.text));
-            command.CommandTimeout(0);
-            for (const ado::Binding& binding : bindings) {
-                command.Parameters().Append(command.CreateParameter(
-                    binding.name, ado::adVariant, ado::adParamInput, 0, binding.value));
-            }
-            command.Execute(nullptr, ado::adExecuteNoRecords);
-        } catch (const oleaut::Error& e) {
-            throw e.withContext("demo/" + std::string(file.path));
-        }
-    }
-}
 
 // The name of each table that a CREATE TABLE statement of a text makes, as written there:
 // "name", [name] or a bare name.
@@ -124,9 +90,8 @@ void build(const std::string& file, std::optional<int32_t> largeConsumers) {
     auto connection = std::make_shared<ado::Connection>();
     connection->Open(demoConnectionString(file));
     connection->BeginTrans();
-    connection->Execute(kProceduresTable, nullptr, ado::adCmdText | ado::adExecuteNoRecords);
-    for (Role role : {Role::Tables, Role::Procedures, Role::Data})
-        runFiles(*connection, role, {});
+    writeSchema(*connection);
+    runFiles(*connection, Role::Data, {});
     if (largeConsumers) {
         runFiles(*connection, Role::Generator, {{"@consumers", *largeConsumers}});
     }

@@ -42,6 +42,9 @@ std::optional<double> timedCall(const com::Registry& registry, const char* class
 // The number of rows of a table of the database.
 int32_t tableRows(const std::string& connectionString, const std::string& table);
 
+// Makes a database with the tables and procedures a calculation needs, and no rows, in a new file.
+int runInit(const std::string& databaseFile);
+
 // Without a method, lists the class's methods.
 int runCall(const std::string& className, const std::string& method,
             const std::vector<std::string>& words);

@@ -179,7 +179,11 @@ ObjectHandle createObject(const com::Registry& registry, std::string_view name) 
     std::string identifier(name);
     if (!clsid) {
         const std::vector<std::string> found = com::matchingClassIdentifiers(registry, name);
-        if (found.empty()) cannotCreate(oleaut::echoed(identifier) + " is not registered");
+        // The library's classes are registered by a command of this program.
+        if (found.empty()) {
+            cannotCreate(oleaut::echoed(identifier) +
+                         " is not registered; register the library with `kalvik register`");
+        }
         if (found.size() > 1) {
             std::string all;
             for (const std::string& one : found)

@@ -17,6 +17,10 @@ constexpr const char* kArgumentHelp =
     "NAME:=ARG passes ARG to the parameter NAME; named arguments follow the positional ones.\n"
     "Without METHOD, lists the class's methods with their parameters.";
 
+constexpr const char* kVersion =
+    "kalvik " KALVIK_VERSION "\nlibkalvik file version " KALVIK_FILE_VERSION
+    ", type library Kalvik_dll " KALVIK_TYPE_LIBRARY_VERSION;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,6 +34,7 @@ int main(int argc, char** argv) {
     }
 
     CLI::App app{"kalvik: runs the classes of the Kalvik library"};
+    app.set_version_flag("--version", kVersion);
     app.require_subcommand(1);
     app.failure_message(CLI::FailureMessage::help);
 
@@ -53,6 +58,11 @@ int main(int argc, char** argv) {
     reg->add_option("LIBRARY", library, kLibraryHelp);
     CLI::App* unreg = app.add_subcommand("unregister", "remove the library's classes");
     unreg->add_option("LIBRARY", library, kLibraryHelp);
+    std::string newDatabase;
+    CLI::App* init = app.add_subcommand(
+        "init", "make a database with the tables and procedures a calculation needs, no rows");
+    init->add_option("PATH", newDatabase, "the new database file; nothing may be there")
+        ->required();
     std::string database = "kalvik-demo.db";
     CLI::App* demo =
         app.add_subcommand("demo", "build the demonstration database and run the library on it");
@@ -76,6 +86,7 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
     if (*typelib) return host::runTypeLibrary(typelibClass);
+    if (*init) return host::runInit(newDatabase);
     if (*reg) return host::runRegister(library);
     if (*unreg) return host::runUnregister(library);
     if (*demo) {

@@ -10,6 +10,16 @@
 
 namespace kalvik::consumer_update {
 
+// The consumer rows of the update, read and written back in place.
+inline constexpr std::string_view kConsumersProcedure = "pr_Potreb_Obnovl";
+// The revision of 13.11.04: an action procedure fills the work table, whose rows it reads and
+// writes back; then these action procedures run, in this order: the work table's results, then
+// the steam columns.
+inline constexpr std::string_view kFillProcedure = "pr_Potreb_vrem";
+inline constexpr std::string_view kWorkTable = "Расчет_Потреб_Врем";
+inline constexpr std::string_view kUpdateProcedures[] = {"pr_Update_Potreb",
+                                                         "pr_Update_Potreb_Par"};
+
 // Consumer rows of `pr_Potreb_Obnovl`, read and written back in place.
 #define KALVIK_CONSUMER_UPDATE_COLUMNS(X)       \
     X(Npotr, "Npotr")                           \

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "library/load_update/consumer_update_columns.hpp"
 #include "library/load_update/consumer_update_run.hpp"
 #include "library/load_update/consumer_update_texts.hpp"
 #include "library/services/msgbox.hpp"
@@ -16,12 +17,6 @@ namespace kalvik::consumer_update {
 using oleaut::Variant;
 
 namespace {
-
-inline constexpr std::string_view kFillProcedure = "pr_Potreb_vrem";
-inline constexpr std::string_view kWorkTable = "Расчет_Потреб_Врем";
-// Run in this order after the pass: the work table's results, then the steam columns.
-inline constexpr std::string_view kUpdateProcedures[] = {"pr_Update_Potreb",
-                                                         "pr_Update_Potreb_Par"};
 
 // Runs an action procedure on the command's connection.
 void runAction(ProcedureCommand& command, std::string_view procedure) {

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "library/load_update/consumer_update_columns.hpp"
 #include "library/load_update/consumer_update_texts.hpp"
 #include "library/services/msgbox.hpp"
 #include "library/services/procedure_command.hpp"
@@ -16,8 +17,6 @@ namespace kalvik::consumer_update {
 using oleaut::Variant;
 
 namespace {
-
-inline constexpr std::string_view kConsumersProcedure = "pr_Potreb_Obnovl";
 
 dao::Workspace& workspace() {
     return dao::dbEngine().Workspaces(0);

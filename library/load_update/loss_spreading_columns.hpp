@@ -8,6 +8,9 @@
 
 namespace kalvik::loss_spreading {
 
+// The consumer rows the spreading reads and writes back in place.
+inline constexpr std::string_view kProcedure = "pr_Dog_Obnovl_Potr_Poteri_Out";
+
 #define KALVIK_LOSS_SPREADING_COLUMNS(X)        \
     X(Npotr, "Npotr")                           \
     X(SQсрчас, "SQсрчас")                       \

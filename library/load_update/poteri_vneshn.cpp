@@ -21,8 +21,6 @@ namespace {
 using oleaut::Variant;
 using LocalLossRecordset = BoundRecordset<LocalLossRow>;
 
-inline constexpr std::string_view kProcedure = "pr_Dog_Obnovl_Potr_Poteri_Out";
-
 struct Factors {
     double loss = 0;
     double leak = 0;

@@ -10,6 +10,9 @@
 
 namespace kalvik::unit_update {
 
+// The ventilation unit rows of the update, read and written back in place.
+inline constexpr std::string_view kUnitProcedure = "pr_vent_obn";
+
 // Ventilation unit rows of `pr_vent_obn`; the update writes `Час_дн`, `Qв_расч`, `G_vent`,
 // `V_вент_р`, `Ут_Вент` and `Тпот_вент` back into them.
 #define KALVIK_UNIT_UPDATE_COLUMNS(X) \

@@ -20,7 +20,6 @@ namespace kalvik {
 
 namespace {
 
-constexpr std::string_view kUnitProcedure = "pr_vent_obn";
 constexpr std::string_view kNoUnitsText = "Вентиляция отсутствует";
 // Kept as found: the start text is prepared and never journalled.
 constexpr std::string_view kStartLabel = "Обновление. CalculationVent. начало ";
@@ -32,12 +31,12 @@ constexpr std::string_view kCountLabel = "Кол-во - ";
 void Vent::CalculationVent(const std::string& ConnString_Fin, int16_t Qpk_znk) {
     PhaseClock clock;
     std::string journalText = journalLabel(kStartLabel);
-    ProcedureCommand command(ConnString_Fin, std::string(kUnitProcedure));
+    ProcedureCommand command(ConnString_Fin, std::string(unit_update::kUnitProcedure));
     RunDatabase database(ConnString_Fin);
     Service<IFiz_par> fizPar;
     unit_update::UnitRecordset units;
     int32_t K_vo = 0;
-    forProcedure(kUnitProcedure, [&] {
+    forProcedure(unit_update::kUnitProcedure, [&] {
         database.openRst().Open_RST_Proc_Prm(command.command(), units.object(), ConnString_Fin,
                                              K_vo);
     });
@@ -57,9 +56,9 @@ void Vent::CalculationVent_old(const std::string& ConnString_Fin, int16_t Qpk_zn
     Service<IFiz_par> fizPar;
     unit_update::UnitRecordset units;
     ado::Recordset& rows = units.recordset();
-    forProcedure(kUnitProcedure, [&] {
+    forProcedure(unit_update::kUnitProcedure, [&] {
         rows.ActiveConnection(oleaut::Variant(ConnString_Fin));
-        rows.Source(oleaut::Variant(std::string(kUnitProcedure)));
+        rows.Source(oleaut::Variant(std::string(unit_update::kUnitProcedure)));
         rows.Open({}, {}, ado::adOpenStatic, ado::adLockOptimistic, ado::adCmdStoredProc);
     });
     if (units.recordCount() == 0)

@@ -1,5 +1,6 @@
 #include "library/services/open_rst.hpp"
 
+#include "library/services/journal_columns.hpp"
 #include "library/services/text_log.hpp"
 #include "platform/ado/command.hpp"
 #include "platform/ado/recordset.hpp"
@@ -64,19 +65,20 @@ struct HostTexts {
 };
 
 HostTexts readHostTexts(ado::Connection& connection) {
-    const auto rows = connection.Execute("exec pr_Hst_NM");
-    auto text = [&](const char* column) {
+    const auto rows = connection.Execute("exec " + std::string(kHostProcedure));
+    auto text = [&](std::string_view column) {
         return oleaut::fixedLength(oleaut::CStr(rows->Fields(column).Value()), kHostTextWidth);
     };
-    HostTexts texts{text("H_Nm"), text("SST_US"), text("NM_Pril")};
+    HostTexts texts{text(kHostName), text(kHostLogin), text(kHostApplication)};
     rows->Close();
     return texts;
 }
 
 // One journal row through the always-empty selection, opened with the class's own
 // Open_RST_no_Otkl and saved at once.
-void appendJournalRow(IOpen_RST& self, const std::string& connString,
-                      std::initializer_list<std::pair<const char*, const std::string&>> fields) {
+void appendJournalRow(
+    IOpen_RST& self, const std::string& connString,
+    std::initializer_list<std::pair<std::string_view, const std::string&>> fields) {
     auto journal = std::make_shared<ado::Recordset>();
     int32_t count = 0;
     self.Open_RST_no_Otkl(journal, connString, kJournalSelection, count);
@@ -103,7 +105,8 @@ void Open_RST::LogFileVs_FSB(const std::string& ConnString_Fin, const std::strin
     // "*Basic*" as Like compares: case counts, so "BASIC" does not match.
     const std::string& workstation =
         oleaut::Like(host.application, "*Basic*") ? host.application : ARM;
-    appendJournalRow(*this, ConnString_Fin, {{"Имя_Проц_Форм", msg}, {"Арм", workstation}});
+    appendJournalRow(*this, ConnString_Fin,
+                     {{kJournalMessage, msg}, {kJournalWorkstation, workstation}});
     connection->Close();
 }
 

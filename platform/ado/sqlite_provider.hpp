@@ -42,9 +42,10 @@ std::unique_ptr<Session> openSqliteSessionWith(const ConnectionString& connectio
                                                const SessionIdentity& identity,
                                                JournalMode journal);
 
-// Creates a new, empty database file in WAL mode, its header marked with applicationId; fails when
-// the file exists.
-void createSqliteDatabase(const std::string& path, uint32_t applicationId = 0);
+// Creates a new, empty database file in WAL mode, its header marked with applicationId, and returns
+// what file it is. Made exclusively: fails when anything is at the path (a link leading nowhere
+// included), which stays as it is; a failure after the file was made removes it.
+files::FileId createSqliteDatabase(const std::string& path, uint32_t applicationId = 0);
 
 // The application id in the header of a SQLite file, read without opening it as a database;
 // nothing when the file is missing, is no regular file (a FIFO is never waited on) or is not a

@@ -1,11 +1,14 @@
 // The SQLite provider's session: requests, procedures emulated from the "procedures" table, and
 // the row writes of recordsets.
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/ado/connection_string.hpp"
 #include "platform/ado/errors.hpp"
@@ -14,6 +17,8 @@
 #include "platform/ado/sqlite_open.hpp"
 #include "platform/ado/sqlite_provider.hpp"
 #include "platform/ado/sqlite_values.hpp"
+#include "platform/files/descriptor.hpp"
+#include "platform/files/identity.hpp"
 #include "platform/files/regular_file.hpp"
 
 namespace ado {
@@ -316,28 +321,37 @@ std::unique_ptr<Session> openSqliteSessionWith(const ConnectionString& connectio
     return std::make_unique<SqliteSession>(Database::acquire(*file, journal), identity);
 }
 
-void createSqliteDatabase(const std::string& path, uint32_t applicationId) {
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) {
+files::FileId createSqliteDatabase(const std::string& path, uint32_t applicationId) {
+    const auto fail = [&path](const std::string& why) {
         throw adoError(adErrProviderFailed,
-                       "cannot create database " + pathInQuotes(path) + ": the file exists",
-                       "SQLite");
-    }
+                       "cannot create database " + pathInQuotes(path) + ": " + why, "SQLite");
+    };
+    // Made exclusively, never through a link: a file or a link put at the path, even one that
+    // leads nowhere, is left as it is.
+    const files::Descriptor made(
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!made) fail(errno == EEXIST ? "the file exists" : std::strerror(errno));
+    const std::optional<files::FileId> id = files::idOf(made.get());
     // The mark goes into the file's header before WAL holds any page, so that it is there to read
-    // at once.
+    // at once. SQLite opens the file made, and no other put at its name meanwhile.
     const std::string setUp =
         "PRAGMA application_id=" + std::to_string(applicationId) + "; PRAGMA journal_mode=WAL";
-    std::string why;
-    sqlite3* db = sqlite::openFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, why);
-    int rc = db ? sqlite3_exec(db, setUp.c_str(), nullptr, nullptr, nullptr) : SQLITE_CANTOPEN;
-    if (db && rc != SQLITE_OK) why = sqlite::whyFailed(db, rc);
-    sqlite3_close_v2(db);
-    if (rc != SQLITE_OK) {
-        throw adoError(adErrProviderFailed,
-                       "cannot create database " + pathInQuotes(path) + ": " +
-                           sqlite::reasonAfterNaming(path, why),
-                       "SQLite");
+    std::string why = "the file cannot be looked at";
+    int rc = SQLITE_CANTOPEN;
+    if (id) {
+        sqlite::expectFile(path, *id);
+        sqlite3* db = sqlite::openFile(path, SQLITE_OPEN_READWRITE, why);
+        rc = db ? sqlite3_exec(db, setUp.c_str(), nullptr, nullptr, nullptr) : SQLITE_CANTOPEN;
+        if (db && rc != SQLITE_OK) why = sqlite::whyFailed(db, rc);
+        sqlite3_close_v2(db);
+        sqlite::forgetFile(path, *id);
     }
+    if (rc != SQLITE_OK) {
+        // Only the file this call made is removed, while it is still at the path.
+        if (files::isAt(made.get(), path)) removeSqliteDatabase(path);
+        fail(sqlite::reasonAfterNaming(path, why));
+    }
+    return *id;
 }
 
 std::optional<uint32_t> sqliteApplicationId(const std::string& path) {

@@ -48,7 +48,7 @@ TEST_F(KalvikCommand, CallsReachTheLibraryThroughTheRegistry) {
          1,
          "",
          "error 429: ActiveX component can't create object: Kalvik_dll.Nothing is not "
-         "registered\n"},
+         "registered; register the library with `kalvik register`\n"},
         // Working days of February 2009 (from Sunday the 1st): Monday to Friday 20.
         {{"call", "Propiss", "РабочиеДни", "2009-02-01", "int:2"},
          0,
@@ -63,7 +63,15 @@ TEST_F(KalvikCommand, CallsReachTheLibraryThroughTheRegistry) {
     const Outcome gone = run({"call", "Potr", "Calc_Potr", "x", "0", "y", "empty"});
     EXPECT_EQ(gone.status, 1);
     EXPECT_EQ(gone.err,
-              "error 429: ActiveX component can't create object: Potr is not registered\n");
+              "error 429: ActiveX component can't create object: Potr is not registered; register "
+              "the library with `kalvik register`\n");
+}
+
+TEST_F(KalvikCommand, VersionNamesTheProgramTheLibraryFileAndTheTypeLibrary) {
+    const Outcome version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out,
+              "kalvik 1.1\nlibkalvik file version 1.01, type library Kalvik_dll 1.1\n");
 }
 
 TEST_F(KalvikCommand, UsageErrorsExitWithTwo) {

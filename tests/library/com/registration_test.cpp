@@ -108,8 +108,11 @@ TEST_F(Registration, ClassesThatCannotBeCreated) {
     };
     const Case cases[] = {
         {"Kalvik_dll.Nothing",
-         "ActiveX component can't create object: Kalvik_dll.Nothing is not registered"},
-        {"Potr", "ActiveX component can't create object: Potr is not registered"},
+         "ActiveX component can't create object: Kalvik_dll.Nothing is not registered; register "
+         "the library with `kalvik register`"},
+        {"Potr",
+         "ActiveX component can't create object: Potr is not registered; register the library "
+         "with `kalvik register`"},
         {"{91A777E5-670F-406B-9E4D-4E1D43BDEEF8}",
          "ActiveX component can't create object: {91A777E5-670F-406B-9E4D-4E1D43BDEEF8} has no "
          "library registered"},

@@ -1,0 +1,23 @@
+# Fails naming each relative link of README.md and docs/*.md that leads to no file:
+#   cmake -DROOT=<source folder> -P check_links.cmake
+file(GLOB pages "${ROOT}/README.md" "${ROOT}/docs/*.md" "${ROOT}/demo/README.md")
+set(broken "")
+foreach(page IN LISTS pages)
+    file(READ "${page}" text)
+    get_filename_component(folder "${page}" DIRECTORY)
+    # A bracket in a list item would join items: the links are taken without it.
+    string(REPLACE "](" "<link>" text "${text}")
+    string(REGEX MATCHALL "<link>[^)]*" links "${text}")
+    foreach(link IN LISTS links)
+        string(REGEX REPLACE "^<link>([^#]*).*$" "\\1" target "${link}")
+        if(target STREQUAL "" OR target MATCHES "^[a-z]+:")
+            continue()
+        endif()
+        if(NOT EXISTS "${folder}/${target}")
+            string(APPEND broken "\n  ${page}: ${target}")
+        endif()
+    endforeach()
+endforeach()
+if(broken)
+    message(FATAL_ERROR "links that lead to no file:${broken}")
+endif()
