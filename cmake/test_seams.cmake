@@ -54,6 +54,9 @@ function(kalvik_test_seams layer)
     set(product_objects)
     if(reaching)
         set(product_objects "$<TARGET_OBJECTS:${layer}_seams_product>")
+        # Objects named through TARGET_OBJECTS are not built for their users by themselves: the
+        # product's come with the layer; the tests' with each test program (kalvik_test_program).
+        add_dependencies(${layer} ${layer}_seams_product)
     endif()
     target_link_libraries(${layer} INTERFACE
         "$<IF:$<BOOL:$<TARGET_PROPERTY:KALVIK_TEST_SEAMS>>,${tests_objects},${product_objects}>")
@@ -62,6 +65,8 @@ endfunction()
 
 # kalvik_test_program(TARGET): a test program, built with the layers' test seams.
 function(kalvik_test_program target)
+    get_property(builds GLOBAL PROPERTY KALVIK_TEST_SEAM_BUILDS)
+    add_dependencies(${target} ${builds})
     set_target_properties(${target} PROPERTIES KALVIK_TEST_SEAMS ON)
     target_compile_definitions(${target} PRIVATE KALVIK_TEST_SEAMS=1)
 endfunction()
