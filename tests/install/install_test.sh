@@ -64,13 +64,14 @@ grep -qF "Kalvik_dll.Ras_Potr  {A2B8DA77-1A05-4319-8F8C-B172220577C6}  $(realpat
 # The examples, built as a newcomer builds them, run on fresh copies of the demonstration database:
 # each prints the hours of February 2009 (28 days of 24 hours) first and writes the same result
 # rows as the host's call with the same arguments; on a database that is not there each fails with
-# the host's error line. Under the sanitizers the library needs their runtime loaded first.
+# the host's error line. Under the sanitizers the library needs their runtime loaded first, and the
+# C++ runtime with it, whose exceptions that runtime intercepts.
 [[ -f $prefix/include/kalvik.h ]] || fail "no header installed"
-gcc -std=c11 -Wall -Werror "$examples/consumption.c" -o consumption "${flags[@]}" ||
-    fail "the C example does not build"
+gcc -std=c11 -Wall -Werror "$examples/consumption.c" -o consumption "${flags[@]}" >gcc.out 2>&1 ||
+    fail "the C example does not build: $(cat gcc.out)"
 runtime=()
 if readelf -d "$library" | grep -q 'NEEDED.*libasan'; then
-    runtime=("LD_PRELOAD=$(gcc -print-file-name=libasan.so)")
+    runtime=("LD_PRELOAD=$(gcc -print-file-name=libasan.so):$(gcc -print-file-name=libstdc++.so)")
 fi
 run_example() { # c|python DATABASE VARIABLE=VALUE...: the example with those variables set
     local example=$1 database=$2
@@ -94,8 +95,8 @@ for example in c python; do
     # The script finds the library through KALVIK_LIBRARY here, through the system's search below.
     found=("LD_LIBRARY_PATH=$libdir")
     [[ $example == python ]] && found=("KALVIK_LIBRARY=$library")
-    run_example "$example" "$PWD/$example.db" "${found[@]}" >"$example.out" 2>&1 ||
-        fail "the $example example failed: $(tail -3 "$example.out")"
+    run_example "$example" "$PWD/$example.db" "${found[@]}" >"$example.out" 2>"$example.err" ||
+        fail "the $example example failed: $(tail -3 "$example.err")"
     [[ $(head -1 "$example.out") == 672 ]] || fail "the $example example printed $(head -1 "$example.out")"
     diff <(echo "$host_rows") <(rows "$example.db") >"$example.diff" ||
         fail "the $example example wrote other rows than the host's call: $(head -c 600 "$example.diff")"
