@@ -47,9 +47,10 @@ static int print_hours(double ole_date) {
     kalvik_value args[] = {kalvik_date(ole_date)};
     kalvik_value hours = kalvik_empty();
     int status = kalvik_create("Kalvik_dll.Ras_Vrem", &vrem);
-    if (status == KALVIK_OK) status = kalvik_call(vrem, "Час_в_месяц", 1, args, 0, NULL, &hours);
+    if (status != KALVIK_OK) return status;
+    status = kalvik_call(vrem, "Час_в_месяц", 1, args, 0, NULL, &hours);
     if (status == KALVIK_OK) printf("%d\n", (int)hours.u.long_); /* a Long */
-    /* The library fills every argument and the result, whether the call succeeds or not. */
+    /* Called, every argument and the result hold values the library filled, success or not. */
     kalvik_value_clear(&args[0]);
     kalvik_value_clear(&hours);
     kalvik_release(vrem);
