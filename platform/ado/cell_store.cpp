@@ -56,10 +56,6 @@ Variant CellStore::get(size_t index) const {
     return {};
 }
 
-double CellStore::doubleAt(size_t index) const noexcept {
-    return doubleOf(payload(index));
-}
-
 std::pair<uint8_t, uint64_t> CellStore::encode(const Variant& value) {
     switch (value.type()) {
         case VarType::Empty:

@@ -5,6 +5,7 @@
 // set touches its memory once; the first block grows as a vector does, so that a few rows take
 // little memory.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -34,7 +35,7 @@ class CellStore {
     oleaut::VarType kindAt(size_t index) const noexcept {
         return static_cast<oleaut::VarType>(kind(index));
     }
-    double doubleAt(size_t index) const noexcept;
+    double doubleAt(size_t index) const noexcept { return std::bit_cast<double>(payload(index)); }
     std::string_view textOf(size_t index) const noexcept { return textAt(payload(index)); }
 
     void push_back(const oleaut::Variant& value);

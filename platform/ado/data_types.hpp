@@ -19,6 +19,8 @@ oleaut::VarType kindOf(DataTypeEnum type) noexcept;
 // A value converted to the kind of a field or parameter of that type, as an assignment converts
 // it. Empty and Null become Null.
 oleaut::Variant coerce(const oleaut::Variant& value, DataTypeEnum type);
+// Whether coerce gives the value as it is, so that it need not be copied.
+bool keptAsIs(const oleaut::Variant& value, DataTypeEnum type) noexcept;
 
 // Whether values of the type are text.
 bool isTextType(DataTypeEnum type) noexcept;

@@ -1,5 +1,6 @@
-// Changing rows of a table: the UPDATE statement is prepared once for the columns a change sets
-// and the columns and kinds of values that find the row, then bound and run for each row.
+// Changing rows of a table: the UPDATE text is made once for the columns a change sets and the
+// columns that find the row; its statement is the connection's, prepared once for every
+// recordset that changes rows of that shape.
 
 #include "platform/ado/sqlite_updater.hpp"
 
@@ -32,15 +33,15 @@ class SqliteUpdater final : public RowUpdater {
         std::string assignments;
         for (const std::string& column : set)
             assignments += (assignments.empty() ? "" : ", ") + quoteIdentifier(column) + " = ?";
-        statement_.emplace("UPDATE " + quoteIdentifier(table) + " SET " + assignments + " WHERE " +
-                           matchCondition(match));
+        sql_ = "UPDATE " + quoteIdentifier(table) + " SET " + assignments + " WHERE " +
+               matchCondition(match);
     }
 
     int64_t update(const std::vector<oleaut::Variant>& values,
                    const std::vector<oleaut::Variant>& match, int32_t timeoutSeconds) override {
         sqlite3* db = database_->handle();
         Database::Running running(*database_, identity_, timeoutSeconds);
-        sqlite3_stmt* statement = statement_->statement(db, 0);
+        sqlite3_stmt* statement = database_->batch(sql_).statement(db, 0);
         StatementReset reset(statement);
         int index = 1;
         for (const auto* list : {&values, &match}) {
@@ -57,10 +58,10 @@ class SqliteUpdater final : public RowUpdater {
     }
 
   private:
-    std::shared_ptr<Database> database_;  // outlives the statement below
+    std::shared_ptr<Database> database_;
     SessionIdentity identity_;
     std::string table_;
-    std::optional<Batch> statement_;
+    std::string sql_;
 };
 
 }  // namespace
