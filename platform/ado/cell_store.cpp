@@ -1,5 +1,6 @@
 #include "platform/ado/cell_store.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -115,8 +116,14 @@ void CellStore::pushCopy(const CellStore& from, size_t index) {
 }
 
 void CellStore::appendNulls(size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        append(tag(VarType::Null), 0);
+    while (count > 0) {
+        Block& block = blockWithRoom();
+        const size_t added = std::min(count, kBlockSize - block.kind.size());
+        block.payload.insert(block.payload.end(), added, 0);
+        block.kind.insert(block.kind.end(), added, tag(VarType::Null));
+        size_ += added;
+        count -= added;
+    }
 }
 
 void CellStore::clear() noexcept {
@@ -131,7 +138,7 @@ void CellStore::clear() noexcept {
     size_ = 0;
 }
 
-void CellStore::append(uint8_t kind, uint64_t payload) {
+CellStore::Block& CellStore::blockWithRoom() {
     if (blocks_.empty() || blocks_.back().kind.size() == kBlockSize) {
         blocks_.emplace_back();
         if (blocks_.size() > 1) {
@@ -139,8 +146,13 @@ void CellStore::append(uint8_t kind, uint64_t payload) {
             blocks_.back().kind.reserve(kBlockSize);
         }
     }
-    blocks_.back().payload.push_back(payload);
-    blocks_.back().kind.push_back(kind);
+    return blocks_.back();
+}
+
+void CellStore::append(uint8_t kind, uint64_t payload) {
+    Block& block = blockWithRoom();
+    block.payload.push_back(payload);
+    block.kind.push_back(kind);
     ++size_;
 }
 

@@ -5,6 +5,7 @@
 // set touches its memory once; the first block grows as a vector does, so that a few rows take
 // little memory.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -29,6 +30,13 @@ class CellStore {
         return kind(index) == static_cast<uint8_t>(oleaut::VarType::Null);
     }
     void set(size_t index, const oleaut::Variant& value);
+    // A cell's kind, and the value of a Double or String cell without a Variant; a text stays
+    // where it lies until the store changes.
+    oleaut::VarType kindAt(size_t index) const noexcept {
+        return static_cast<oleaut::VarType>(kind(index));
+    }
+    double doubleAt(size_t index) const noexcept { return std::bit_cast<double>(payload(index)); }
+    std::string_view textOf(size_t index) const noexcept { return textAt(payload(index)); }
 
     void push_back(const oleaut::Variant& value);
     // Appends a text without making a Variant of it.
@@ -55,6 +63,8 @@ class CellStore {
     uint64_t payload(size_t index) const noexcept {
         return blocks_[index >> kBlockShift].payload[index & (kBlockSize - 1)];
     }
+    // The last block, or a new one when it is full.
+    Block& blockWithRoom();
     void append(uint8_t kind, uint64_t payload);
     void put(size_t index, uint8_t kind, uint64_t payload) noexcept;
     // Copies a text into the arena; the payload that finds it again.

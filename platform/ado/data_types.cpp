@@ -70,6 +70,14 @@ oleaut::VarType kindOf(DataTypeEnum type) noexcept {
     }
 }
 
+bool keptAsIs(const oleaut::Variant& value, DataTypeEnum type) noexcept {
+    using oleaut::VarType;
+    if (value.isNull()) return true;
+    if (value.isEmpty() || value.isObject()) return false;
+    const VarType kind = kindOf(type);
+    return kind == VarType::Empty || value.type() == kind;
+}
+
 oleaut::Variant coerce(const oleaut::Variant& value, DataTypeEnum type) {
     using oleaut::VarType;
     if (value.isNull() || value.isEmpty()) return oleaut::kNull;

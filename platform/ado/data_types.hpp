@@ -19,5 +19,7 @@ oleaut::VarType kindOf(DataTypeEnum type) noexcept;
 // A value converted to the kind of a field or parameter of that type, as an assignment converts
 // it. Empty and Null become Null.
 oleaut::Variant coerce(const oleaut::Variant& value, DataTypeEnum type);
+// Whether coerce gives the value as it is, so that it need not be copied.
+bool keptAsIs(const oleaut::Variant& value, DataTypeEnum type) noexcept;
 
 }  // namespace ado

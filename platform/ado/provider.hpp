@@ -59,11 +59,39 @@ struct SessionIdentity {
 class RowInserter {
   public:
     virtual ~RowInserter() = default;
-    // Inserts a row with the values of the set columns, in their order. Returns what the
-    // database itself gave the row, by position among the prepared columns: the key it assigned,
-    // the defaults of columns the row did not set, and whatever else it changed.
+    // Inserts a row with the values of the set columns, in their order, read where they lie in
+    // cells. Returns what the database itself gave the row, by position among the prepared
+    // columns: the key it assigned, the defaults of columns the row did not set, and whatever
+    // else it changed.
     [[nodiscard]] virtual std::vector<std::pair<size_t, oleaut::Variant>> insert(
-        const std::vector<oleaut::Variant>& values, int32_t timeoutSeconds) = 0;
+        const CellStore& cells, const std::vector<size_t>& values, int32_t timeoutSeconds) = 0;
+};
+
+// How a row write compares a stored value with the value the recordset read: currency to four
+// decimals, a flag by zero or non-zero, anything else exactly.
+enum class Matching : uint8_t { Exact, Currency, Flag };
+
+constexpr Matching matchingOf(oleaut::VarType kind) noexcept {
+    switch (kind) {
+        case oleaut::VarType::Currency:
+            return Matching::Currency;
+        case oleaut::VarType::Boolean:
+            return Matching::Flag;
+        default:
+            return Matching::Exact;
+    }
+}
+
+// Changes rows of one table, prepared once for one shape of change: the columns it sets, the
+// columns that find the row, and how each of those is compared.
+class RowUpdater {
+  public:
+    virtual ~RowUpdater() = default;
+    // Sets the prepared columns to values in the rows whose matched columns hold match (Null
+    // matching Null), both in their prepared order; returns how many rows changed.
+    [[nodiscard]] virtual int64_t update(const std::vector<oleaut::Variant>& values,
+                                         const std::vector<oleaut::Variant>& match,
+                                         int32_t timeoutSeconds) = 0;
 };
 
 class Session {
@@ -85,12 +113,11 @@ class Session {
                                                        const std::vector<ColumnInfo>& columns,
                                                        const std::vector<bool>& set) = 0;
 
-    // Changes the rows whose columns hold the values of match (Null matching Null); returns how
-    // many rows changed.
-    [[nodiscard]] virtual int64_t updateRows(const std::string& table,
-                                             const std::vector<ColumnValue>& values,
-                                             const std::vector<ColumnValue>& match,
-                                             int32_t timeoutSeconds) = 0;
+    // Prepares changing rows of a table: set names the columns a change sets; match names the
+    // columns that find a row and how each is compared.
+    virtual std::unique_ptr<RowUpdater> prepareUpdate(
+        const std::string& table, const std::vector<std::string>& set,
+        const std::vector<std::pair<std::string, Matching>>& match) = 0;
     [[nodiscard]] virtual int64_t deleteRows(const std::string& table,
                                              const std::vector<ColumnValue>& match,
                                              int32_t timeoutSeconds) = 0;

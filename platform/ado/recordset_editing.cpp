@@ -3,6 +3,8 @@
 
 #include "platform/ado/recordset.hpp"
 
+#include <optional>
+
 #include "platform/ado/data_types.hpp"
 #include "platform/ado/errors.hpp"
 
@@ -11,13 +13,15 @@ namespace ado {
 void Recordset::setValue(size_t column, const oleaut::Variant& value) {
     requireUpdatable();
     const size_t row = currentRow();
-    oleaut::Variant converted = coerce(value, rows_.columns()[column].type);
+    const DataTypeEnum type = rows_.columns()[column].type;
+    std::optional<oleaut::Variant> converted;
+    if (!keptAsIs(value, type)) converted = coerce(value, type);
     if (editMode_ == adEditNone) {
         rows_.beginEdit(row);
         editMode_ = adEditInProgress;
     }
-    rows_.set(row, column, std::move(converted));
-    indexes_.erase(column);
+    rows_.set(row, column, converted ? *converted : value);
+    if (!indexes_.empty()) indexes_.erase(column);
 }
 
 void Recordset::AddNew() {

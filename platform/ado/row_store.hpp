@@ -34,6 +34,11 @@ class RowStore {
     size_t rowCount() const noexcept { return status_.size(); }
 
     oleaut::Variant at(size_t row, size_t column) const { return cells_.get(cell(row, column)); }
+    // Where a value lies in cells(), to be read without a Variant.
+    const CellStore& cells() const noexcept { return cells_; }
+    size_t cell(size_t row, size_t column) const noexcept {
+        return row * columns_->size() + column;
+    }
     RowStatus status(size_t row) const { return status_[row]; }
     bool shown(size_t row) const {
         return status_[row] != RowStatus::Deleted && status_[row] != RowStatus::Gone;
@@ -95,9 +100,6 @@ class RowStore {
     // Keeps the value a set replaces, once per column of an edit.
     void keepForEdit(size_t row, size_t column);
 
-    size_t cell(size_t row, size_t column) const noexcept {
-        return row * columns_->size() + column;
-    }
     Changes& changesOf(size_t row);
     // Forgets a row's change; the originals go too once no row has one and no edit is open.
     void forgetChanges(size_t row);

@@ -6,6 +6,12 @@
 #include "platform/ado/errors.hpp"
 
 namespace ado {
+namespace {
+
+constexpr size_t kMaxPreparedUpdates = 64;
+
+}  // namespace
+
 RowWriter::Completion RowWriter::send(const Target& target, size_t row) {
     switch (target.rows.status(row)) {
         case RowStatus::New:
@@ -22,10 +28,10 @@ RowWriter::Completion RowWriter::send(const Target& target, size_t row) {
     return Completion{row, {}};
 }
 
-std::vector<size_t> RowWriter::changedTables(const Target& target, size_t row) const {
+const std::vector<size_t>& RowWriter::changedTables(const Target& target, size_t row) {
     const ColumnSet& columns = target.rows.columnSet();
     const std::vector<bool>& changed = target.rows.changedColumns(row);
-    std::vector<size_t> tables;
+    tables_.clear();
     for (size_t c = 0; c < columns.size(); ++c) {
         if (!changed[c]) continue;
         const size_t table = columns.tableOf(c);
@@ -36,11 +42,11 @@ std::vector<size_t> RowWriter::changedTables(const Target& target, size_t row) c
                                " is an expression and cannot be saved",
                            kRecordsetSource);
         }
-        if (std::find(tables.begin(), tables.end(), table) == tables.end()) {
-            tables.push_back(table);
+        if (std::find(tables_.begin(), tables_.end(), table) == tables_.end()) {
+            tables_.push_back(table);
         }
     }
-    return tables;
+    return tables_;
 }
 
 size_t RowWriter::soleTable(const Target& target, const std::string& action) const {
@@ -79,7 +85,7 @@ RowInserter& RowWriter::inserterFor(const Target& target, size_t table,
 
 RowWriter::Completion RowWriter::sendNew(const Target& target, size_t row) {
     const ColumnSet& columns = target.rows.columnSet();
-    const std::vector<size_t> tables = changedTables(target, row);
+    const std::vector<size_t>& tables = changedTables(target, row);
     if (tables.size() > 1) {
         throw adoError(adErrIllegalOperation,
                        "a new row of " + sourceNameOf(target.source) +
@@ -90,32 +96,33 @@ RowWriter::Completion RowWriter::sendNew(const Target& target, size_t row) {
     }
     // A row that sets no field takes the defaults of the only table of the rows.
     const size_t table = tables.empty() ? soleTable(target, "add a row of defaults") : tables[0];
-    std::vector<size_t> tableColumns;
-    std::vector<bool> set;
-    std::vector<oleaut::Variant> values;
+    tableColumns_.clear();
+    set_.clear();
+    cells_.clear();
     const std::vector<bool>& changedColumns = target.rows.changedColumns(row);
-    values.reserve(columns.size());
     for (size_t c = 0; c < columns.size(); ++c) {
         if (columns.tableOf(c) != table) continue;
         const bool changed = changedColumns[c];
-        tableColumns.push_back(c);
-        set.push_back(changed);
-        if (changed) values.push_back(target.rows.at(row, c));
+        tableColumns_.push_back(c);
+        set_.push_back(changed);
+        if (changed) cells_.push_back(target.rows.cell(row, c));
     }
-    auto given =
-        inserterFor(target, table, tableColumns, set).insert(values, target.timeoutSeconds);
+    auto given = inserterFor(target, table, tableColumns_, set_)
+                     .insert(target.rows.cells(), cells_, target.timeoutSeconds);
     Completion completion{row, {}};
     for (auto& [position, value] : given)
-        completion.stored.emplace_back(tableColumns[position], std::move(value));
+        completion.stored.emplace_back(tableColumns_[position], std::move(value));
     return completion;
 }
 
-std::vector<ColumnValue> RowWriter::keyOf(const Target& target, size_t row, size_t table,
-                                          const char* action) const {
+const RowWriter::Key& RowWriter::keyFor(const Target& target, size_t table) {
+    const uint64_t session = target.session.serial();
+    for (const Key& key : keys_) {
+        if (key.session == session && key.table == table) return key;
+    }
     const ColumnSet& columns = target.rows.columnSet();
-    const std::string& name = columns.tables()[table];
-    std::vector<ColumnValue> key;
-    for (const std::string& keyColumn : target.session.primaryKey(name)) {
+    Key key{session, table, target.session.primaryKey(columns.tables()[table]), {}};
+    for (const std::string& keyColumn : key.names) {
         size_t found = columns.size();
         for (size_t c = 0; c < columns.size() && found == columns.size(); ++c) {
             if (columns.tableOf(c) == table &&
@@ -123,6 +130,20 @@ std::vector<ColumnValue> RowWriter::keyOf(const Target& target, size_t row, size
                 found = c;
             }
         }
+        key.columns.push_back(found);
+    }
+    keys_.push_back(std::move(key));
+    return keys_.back();
+}
+
+void RowWriter::keyValues(const Target& target, size_t row, size_t table, const char* action,
+                          std::vector<oleaut::Variant>& values) {
+    const ColumnSet& columns = target.rows.columnSet();
+    const std::string& name = columns.tables()[table];
+    const Key& key = keyFor(target, table);
+    for (size_t k = 0; k < key.columns.size(); ++k) {
+        const std::string& keyColumn = key.names[k];
+        const size_t found = key.columns[k];
         if (found == columns.size()) {
             throw adoError(adErrIllegalOperation,
                            std::string("cannot ") + action + " table " + inQuotes(name) +
@@ -137,9 +158,33 @@ std::vector<ColumnValue> RowWriter::keyOf(const Target& target, size_t row, size
                                ": its key " + inQuotes(keyColumn) + " is Null",
                            kRecordsetSource);
         }
-        key.push_back({keyColumn, std::move(value)});
+        values.push_back(std::move(value));
     }
-    return key;
+}
+
+RowUpdater& RowWriter::updaterFor(const Target& target, size_t table) {
+    const uint64_t session = target.session.serial();
+    for (PreparedUpdate& prepared : updaters_) {
+        if (prepared.session == session && prepared.table == table && prepared.shape == shape_) {
+            return *prepared.updater;
+        }
+    }
+    const ColumnSet& columns = target.rows.columnSet();
+    const Key& key = keyFor(target, table);
+    std::vector<std::string> set;
+    std::vector<std::pair<std::string, Matching>> match;
+    for (size_t k = 0; k < key.columns.size(); ++k)
+        match.emplace_back(key.names[k], matchingOf(match_[k].type()));
+    for (size_t i = key.columns.size(); i < shape_.size(); ++i) {
+        const std::string& column = columns[shape_[i] >> 8].baseColumn;
+        set.push_back(column);
+        match.emplace_back(column, matchingOf(match_[i].type()));
+    }
+    // Changes of many kinds of original values must not hold statements without end.
+    if (updaters_.size() >= kMaxPreparedUpdates) updaters_.clear();
+    updaters_.push_back({session, table, shape_,
+                         target.session.prepareUpdate(columns.tables()[table], set, match)});
+    return *updaters_.back().updater;
 }
 
 void RowWriter::sendChanges(const Target& target, size_t row) {
@@ -147,15 +192,21 @@ void RowWriter::sendChanges(const Target& target, size_t row) {
     // Each changed field goes to its own base table, by that table's key.
     const std::vector<bool>& changed = target.rows.changedColumns(row);
     for (size_t table : changedTables(target, row)) {
-        std::vector<ColumnValue> match = keyOf(target, row, table, "update");
-        std::vector<ColumnValue> values;
+        match_.clear();
+        values_.clear();
+        shape_.clear();
+        keyValues(target, row, table, "update", match_);
+        for (const oleaut::Variant& value : match_)
+            shape_.push_back(static_cast<uint32_t>(matchingOf(value.type())));
         for (size_t c = 0; c < columns.size(); ++c) {
             if (!changed[c] || columns.tableOf(c) != table) continue;
-            values.push_back({columns[c].baseColumn, target.rows.at(row, c)});
-            match.push_back({columns[c].baseColumn, target.rows.original(row, c)});
+            values_.push_back(target.rows.at(row, c));
+            match_.push_back(target.rows.original(row, c));
+            shape_.push_back(static_cast<uint32_t>(c) << 8 |
+                             static_cast<uint32_t>(matchingOf(match_.back().type())));
         }
-        const std::string& name = columns.tables()[table];
-        if (target.session.updateRows(name, values, match, target.timeoutSeconds) == 0) {
+        if (updaterFor(target, table).update(values_, match_, target.timeoutSeconds) == 0) {
+            const std::string& name = columns.tables()[table];
             throw adoError(adErrRowNotFoundForUpdate,
                            "Row cannot be located for updating. Some values may have been "
                            "changed since it was last read (table " +
@@ -168,7 +219,12 @@ void RowWriter::sendChanges(const Target& target, size_t row) {
 void RowWriter::sendDelete(const Target& target, size_t row) {
     const size_t table = soleTable(target, "delete a row");
     const std::string& name = target.rows.columnSet().tables()[table];
-    const std::vector<ColumnValue> match = keyOf(target, row, table, "delete from");
+    match_.clear();
+    keyValues(target, row, table, "delete from", match_);
+    const std::vector<std::string>& names = keyFor(target, table).names;
+    std::vector<ColumnValue> match;
+    for (size_t k = 0; k < names.size(); ++k)
+        match.push_back({names[k], std::move(match_[k])});
     if (target.session.deleteRows(name, match, target.timeoutSeconds) == 0) {
         throw adoError(adErrRowNotFoundForUpdate,
                        "Row cannot be located for deleting: it was deleted meanwhile (table " +

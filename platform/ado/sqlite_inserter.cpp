@@ -103,11 +103,12 @@ class SqliteInserter final : public RowInserter {
         }
     }
 
-    std::vector<std::pair<size_t, oleaut::Variant>> insert(
-        const std::vector<oleaut::Variant>& values, int32_t timeoutSeconds) override {
+    std::vector<std::pair<size_t, oleaut::Variant>> insert(const CellStore& cells,
+                                                           const std::vector<size_t>& values,
+                                                           int32_t timeoutSeconds) override {
         sqlite3* db = database_->handle();
         Database::Running running(*database_, identity_, timeoutSeconds);
-        addRow(values);
+        addRow(cells, values);
         const sqlite3_int64 rowid = sqlite3_last_insert_rowid(db);
         std::vector<std::pair<size_t, oleaut::Variant>> given;
         if (keyColumn_) given.emplace_back(*keyColumn_, static_cast<double>(rowid));
@@ -128,12 +129,12 @@ class SqliteInserter final : public RowInserter {
         return true;  // not a plain column of the table: let the database say
     }
 
-    void addRow(const std::vector<oleaut::Variant>& values) {
+    void addRow(const CellStore& cells, const std::vector<size_t>& values) {
         sqlite3* db = database_->handle();
         sqlite3_stmt* statement = insert_->statement(db, 0);
         StatementReset reset(statement);
         for (size_t i = 0; i < values.size(); ++i)
-            bindValue(statement, static_cast<int>(i + 1), values[i]);
+            bindCell(statement, static_cast<int>(i + 1), cells, values[i]);
         const int rc = sqlite3_step(statement);
         if (rc != SQLITE_DONE) raise(db, rc, "running adding a row to " + inQuotes(table_));
     }

@@ -16,6 +16,7 @@
 #include "platform/ado/sqlite_inserter.hpp"
 #include "platform/ado/sqlite_open.hpp"
 #include "platform/ado/sqlite_provider.hpp"
+#include "platform/ado/sqlite_updater.hpp"
 #include "platform/ado/sqlite_values.hpp"
 #include "platform/files/descriptor.hpp"
 #include "platform/files/identity.hpp"
@@ -71,42 +72,19 @@ std::optional<std::string> execTarget(std::string_view text) {
     return std::nullopt;
 }
 
-std::string joined(const std::vector<ColumnValue>& values, const char* separator,
-                   std::string (*term)(const ColumnValue&)) {
-    std::string result;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i) result += separator;
-        result += term(values[i]);
-    }
-    return result;
+// Each column with how its value is compared.
+std::vector<std::pair<std::string, Matching>> compared(const std::vector<ColumnValue>& values) {
+    std::vector<std::pair<std::string, Matching>> columns;
+    for (const ColumnValue& value : values)
+        columns.emplace_back(value.column, matchingOf(value.value.type()));
+    return columns;
 }
 
-std::string assignment(const ColumnValue& value) {
-    return quoteIdentifier(value.column) + " = ?";
-}
-
-// A stored value compared as the recordset read it: currency to four decimals, a flag by zero or
-// non-zero, anything else exactly; Null matches Null.
-std::string matchTerm(const ColumnValue& value) {
-    const std::string column = quoteIdentifier(value.column);
-    switch (value.value.type()) {
-        case oleaut::VarType::Currency:
-            return "round(" + column + ", 4) IS ?";
-        case oleaut::VarType::Boolean:
-            return "(" + column + " <> 0) IS ?";
-        default:
-            return column + " IS ?";
-    }
-}
-
-std::vector<Binding> positional(const std::vector<ColumnValue>& first,
-                                const std::vector<ColumnValue>& second = {}) {
+std::vector<Binding> positional(const std::vector<ColumnValue>& values) {
     std::vector<Binding> bindings;
-    bindings.reserve(first.size() + second.size());
-    for (const auto* list : {&first, &second}) {
-        for (const ColumnValue& value : *list)
-            bindings.push_back({{}, value.value});
-    }
+    bindings.reserve(values.size());
+    for (const ColumnValue& value : values)
+        bindings.push_back({{}, value.value});
     return bindings;
 }
 
@@ -169,20 +147,16 @@ class SqliteSession final : public Session {
         return sqlite::prepareInserter(database_, identity_, table, columns, set);
     }
 
-    int64_t updateRows(const std::string& table, const std::vector<ColumnValue>& values,
-                       const std::vector<ColumnValue>& match, int32_t timeoutSeconds) override {
-        const std::string sql = "UPDATE " + quoteIdentifier(table) + " SET " +
-                                joined(values, ", ", assignment) + " WHERE " +
-                                joined(match, " AND ", matchTerm);
-        return run(sql, positional(values, match), timeoutSeconds,
-                   "updating a row of " + inQuotes(table))
-            .recordsAffected;
+    std::unique_ptr<RowUpdater> prepareUpdate(
+        const std::string& table, const std::vector<std::string>& set,
+        const std::vector<std::pair<std::string, Matching>>& match) override {
+        return sqlite::prepareUpdater(database_, identity_, table, set, match);
     }
 
     int64_t deleteRows(const std::string& table, const std::vector<ColumnValue>& match,
                        int32_t timeoutSeconds) override {
-        const std::string sql =
-            "DELETE FROM " + quoteIdentifier(table) + " WHERE " + joined(match, " AND ", matchTerm);
+        const std::string sql = "DELETE FROM " + quoteIdentifier(table) + " WHERE " +
+                                sqlite::matchCondition(compared(match));
         return run(sql, positional(match), timeoutSeconds, "deleting a row of " + inQuotes(table))
             .recordsAffected;
     }

@@ -217,6 +217,26 @@ void bindValue(sqlite3_stmt* statement, int index, const Variant& value) {
     }
 }
 
+void bindCell(sqlite3_stmt* statement, int index, const CellStore& cells, size_t at) {
+    switch (cells.kindAt(at)) {
+        case VarType::Empty:
+        case VarType::Null:
+            sqlite3_bind_null(statement, index);
+            return;
+        case VarType::Double:
+            sqlite3_bind_double(statement, index, cells.doubleAt(at));
+            return;
+        case VarType::String: {
+            const std::string_view text = cells.textOf(at);
+            sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
+                              SQLITE_STATIC);
+            return;
+        }
+        default:  // a number of another kind, bound at once
+            bindValue(statement, index, cells.get(at));
+    }
+}
+
 void bindParameters(sqlite3_stmt* statement, const std::vector<Binding>& bindings,
                     size_t* nextPositional, const std::string& what) {
     const int count = sqlite3_bind_parameter_count(statement);

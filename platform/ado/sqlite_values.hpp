@@ -23,6 +23,9 @@ void readInto(sqlite3_stmt* statement, int index, const ColumnInfo& column, Cell
 
 // Binds a value: Boolean as 1 or 0, Currency and Date as numbers, Empty and Null as NULL.
 void bindValue(sqlite3_stmt* statement, int index, const oleaut::Variant& value);
+// Binds a cell of a store as bindValue binds its value; a text stays where it lies, so the store
+// must not change until the statement is reset.
+void bindCell(sqlite3_stmt* statement, int index, const CellStore& cells, size_t at);
 
 // Binds a statement's placeholders: "@name" (":name", "$name") by name, "?" in order from
 // *nextPositional; a placeholder without a value fails naming it and what runs.

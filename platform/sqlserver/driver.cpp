@@ -58,9 +58,10 @@ class ServerSession final : public ado::Session {
                                                     const std::vector<bool>& set) override {
         return database().prepareInsert(table, columns, set);
     }
-    int64_t updateRows(const std::string& table, const std::vector<ado::ColumnValue>& values,
-                       const std::vector<ado::ColumnValue>& match, int32_t timeout) override {
-        return database().updateRows(table, values, match, timeout);
+    std::unique_ptr<ado::RowUpdater> prepareUpdate(
+        const std::string& table, const std::vector<std::string>& set,
+        const std::vector<std::pair<std::string, ado::Matching>>& match) override {
+        return database().prepareUpdate(table, set, match);
     }
     int64_t deleteRows(const std::string& table, const std::vector<ado::ColumnValue>& match,
                        int32_t timeout) override {

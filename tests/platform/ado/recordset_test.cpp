@@ -446,3 +446,31 @@ TEST(Recordset, AddedRowsOfDifferentShapesReusePreparedInserts) {
 }
 
 }  // namespace
+
+// Changed rows whose changes differ in their columns, or in how an original is compared (a
+// currency to four decimals, a flag by zero or not, a Null), each get their own statement and
+// reuse it: every change reaches its own row and column (True reads back as -1).
+TEST(Recordset, ChangedRowsOfDifferentShapesReusePreparedUpdates) {
+    TempDatabase db(kSchema);
+    auto rows = openRows(db, "SELECT * FROM Потр ORDER BY Npotr", ado::adLockOptimistic);
+    struct Change {
+        int32_t npotr;
+        const char* column;
+        double value;
+    };
+    const Change changes[] = {{1, "Тариф", 12.5}, {2, "Тариф", 7.25}, {3, "Тариф", 1.5},
+                              {1, "Q", 4.0},      {2, "Флаг", -1.0},  {1, "Тариф", 13.75},
+                              {3, "Флаг", -1.0},  {2, "Тариф", 8.5}};
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.column);
+        rows->MoveFirst();
+        for (int32_t at = 1; at < change.npotr; ++at)
+            rows->MoveNext();
+        rows->Fields(change.column).Value(change.value);
+        rows->Update();
+        const std::string where = " FROM Потр WHERE Npotr = " + std::to_string(change.npotr);
+        EXPECT_EQ(oleaut::CDbl(db.scalar(std::string("SELECT ") + change.column + where)),
+                  change.value);
+    }
+    EXPECT_EQ(oleaut::CDbl(db.scalar("SELECT Q FROM Потр WHERE Npotr = 1")), 4.0);
+}
