@@ -34,10 +34,18 @@ void printOutcome(std::ostream& out, const oleaut::Variant& result,
                   const std::vector<oleaut::Variant>& variables, std::string_view indent,
                   const std::vector<std::string>& names = {});
 
-// Calls a method through the registered library and returns its seconds; a failure prints its
-// error and gives none.
-std::optional<double> timedCall(const com::Registry& registry, const char* className,
-                                const char* method, std::vector<oleaut::Variant>& arguments);
+// What a demonstration step runs on: the registered library and the database it reaches through
+// connectionString; the call lines it prints name the database by shownConnectionString.
+struct DemoTarget {
+    const com::Registry& registry;
+    std::string connectionString;
+    std::string shownConnectionString;
+};
+
+// Prints the kalvik call line that repeats the call, then calls the method through the registered
+// library and returns its seconds; a failure prints its error and gives none.
+std::optional<double> timedCall(const DemoTarget& target, const char* className, const char* method,
+                                std::vector<oleaut::Variant>& arguments);
 
 // The number of rows of a table of the database.
 int32_t tableRows(const std::string& connectionString, const std::string& table);

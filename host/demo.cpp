@@ -9,6 +9,7 @@
 #include "demo/builder.hpp"
 #include "demo/demo_path.hpp"
 #include "demo/run_steps.hpp"
+#include "host/call_line.hpp"
 #include "host/commands.hpp"
 #include "host/demo_consumer_update.hpp"
 #include "host/demo_consumption.hpp"
@@ -29,7 +30,8 @@ struct SampleCall {
     std::vector<std::string> words;
 };
 
-// A January outage of a 24-hour consumer, heating at -10 °C, money amounts in words.
+// A January outage of a 24-hour consumer, heating at -10 °C, money amounts in words: each word
+// function with an argument that gives a word.
 const SampleCall kSampleCalls[] = {
     {"Fiz_par", "Ivs", {"70"}},
     {"Fiz_par", "Vvs", {"70"}},
@@ -57,20 +59,20 @@ const SampleCall kSampleCalls[] = {
     {"Ras_Vrem", "maxF", {"3", "5"}},
     {"Ras_Vrem", "Nz_f", {"null"}},
     {"Propiss", "РабочиеДни", {"2009-02-01", "int:1"}},
-    {"Propiss", "КопейкиТекст", {"double:1234.56"}},
-    {"Propiss", "КопейкиТекст_10_11_03", {"1234.56"}},
+    {"Propiss", "КопейкиТекст", {"double:12.21"}},
+    {"Propiss", "КопейкиТекст_10_11_03", {"12.22"}},
     {"Propiss", "СумКоп", {"double:1234.56"}},
-    {"Propiss", "Десятки", {"long:45"}},
-    {"Propiss", "Единицы", {"long:2", "str:м"}},
+    {"Propiss", "Десятки", {"long:4"}},
+    {"Propiss", "Единицы", {"long:2", "str:Мужской"}},
     {"Propiss", "Миллионы", {"long:2"}},
-    {"Propiss", "Рубли", {"long:21"}},
-    {"Propiss", "Сотни", {"long:345"}},
-    {"Propiss", "СуммаПрописью", {"cy:1234.56"}},
-    {"Propiss", "Тысячи", {"long:21"}},
-    {"Propiss", "Коп", {"1234.56"}},
-    {"Propiss", "Руб_10_11_03", {"1234.56"}},
+    {"Propiss", "Рубли", {"long:1"}},
+    {"Propiss", "Сотни", {"long:3"}},
+    {"Propiss", "СуммаПрописью", {"cy:5234"}},
+    {"Propiss", "Тысячи", {"long:5"}},
+    {"Propiss", "Коп", {"12.05"}},
+    {"Propiss", "Руб_10_11_03", {"12.999"}},
     {"Propiss", "Триллионы", {"long:1"}},
-    {"Propiss", "Proper", {"str:иванов иван"}},
+    {"Propiss", "Proper", {"str:john SMITH"}},
     {"Propiss", "Миллиарды", {"long:3"}},
     {"Potr", "SQ_Потр_пот", {"int:1", "double:0.1", "double:2.5"}},
     {"Ras_Vent",
@@ -128,11 +130,19 @@ void callWithTexts(const com::Registry& registry, const char* className, const c
 
 }  // namespace
 
-std::optional<double> timedCall(const com::Registry& registry, const char* className,
-                                const char* method, std::vector<oleaut::Variant>& arguments) {
-    const auto start = std::chrono::steady_clock::now();
+std::optional<double> timedCall(const DemoTarget& target, const char* className, const char* method,
+                                std::vector<oleaut::Variant>& arguments) {
+    // The database as the user named it, never the path the run reaches it by.
+    std::vector<oleaut::Variant> shown = arguments;
+    for (oleaut::Variant& argument : shown) {
+        if (identical(argument, oleaut::Variant(target.connectionString)))
+            argument = target.shownConnectionString;
+    }
+    auto start = std::chrono::steady_clock::now();
     try {
-        callMethod(registry, className, method, arguments);
+        std::cout << "    " << callLine(target.registry, className, method, shown) << '\n';
+        start = std::chrono::steady_clock::now();
+        callMethod(target.registry, className, method, arguments);
     } catch (const oleaut::Error& e) {
         std::cout << "    error " << e.number() << ": " << e.description() << '\n';
         return std::nullopt;
@@ -176,6 +186,8 @@ int runDemo(const std::string& databaseFile, std::optional<int32_t> generatedCon
 
         const com::Registry registry = registeredRegistry();
         listClasses(registry);
+        const DemoTarget target{registry, connectionString,
+                                kalvik::demo::demoConnectionString(file)};
 
         std::cout << "\nJournal: Open_RST.LogFileVs_FSB, S_Vs_FSB and LogFileVs\n";
         nextStep();
@@ -193,15 +205,13 @@ int runDemo(const std::string& databaseFile, std::optional<int32_t> generatedCon
             runSample(registry, sample);
         // The month's calculations in their order, then the revisions.
         const std::function<bool()> calculations[] = {
-            [&] { return runLoadUpdateDemo(registry, connectionString); },
-            [&] { return runConsumerUpdateDemo(registry, connectionString); },
-            [&] { return runVentilationDemo(registry, connectionString); },
-            [&] { return runConsumptionDemo(registry, connectionString, ConsumptionRuns::Month); },
-            [&] { return runSteamDemo(registry, connectionString); },
-            [&] { return runVentilationRevisionsDemo(registry, connectionString); },
-            [&] {
-                return runConsumptionDemo(registry, connectionString, ConsumptionRuns::Revisions);
-            },
+            [&] { return runLoadUpdateDemo(target); },
+            [&] { return runConsumerUpdateDemo(target); },
+            [&] { return runVentilationDemo(target); },
+            [&] { return runConsumptionDemo(target, ConsumptionRuns::Month); },
+            [&] { return runSteamDemo(target); },
+            [&] { return runVentilationRevisionsDemo(target); },
+            [&] { return runConsumptionDemo(target, ConsumptionRuns::Revisions); },
         };
         bool calculated = true;
         for (const std::function<bool()>& calculation : calculations) {

@@ -44,9 +44,9 @@ bool saveGivenVolume(const std::string& connectionString) {
 }
 
 // The revision of 13.11.04 with the current period's cold water and design outdoor temperature.
-bool runRevision(const com::Registry& registry, const std::string& connectionString) {
+bool runRevision(const DemoTarget& target) {
     auto connection = std::make_shared<ado::Connection>();
-    connection->Open(connectionString);
+    connection->Open(target.connectionString);
     const auto period = connection->Execute(
         "SELECT \"Тхвот\", \"Тнро_рт\" FROM \"ПериодРасчета\" WHERE \"Текущий\" <> 0 AND "
         "\"План\" = 0");
@@ -55,50 +55,50 @@ bool runRevision(const com::Registry& registry, const std::string& connectionStr
     connection->Close();
     std::cout << "Potr.Calc_Potr_13_11_04, rounded to three decimals, cold water " << coldWater
               << ", outdoor " << outdoor << '\n';
-    std::vector<oleaut::Variant> arguments = {connectionString, int16_t{3}, coldWater, outdoor,
-                                              true};
+    std::vector<oleaut::Variant> arguments = {target.connectionString, int16_t{3}, coldWater,
+                                              outdoor, true};
     const std::optional<double> seconds =
-        timedCall(registry, "Potr", "Calc_Potr_13_11_04", arguments);
+        timedCall(target, "Potr", "Calc_Potr_13_11_04", arguments);
     if (!seconds) return false;
     char elapsed[32];
     std::snprintf(elapsed, sizeof elapsed, "%.2f s", *seconds);
-    std::cout << "    " << tableRows(connectionString, "Расчет_Потреб_Врем")
+    std::cout << "    " << tableRows(target.connectionString, "Расчет_Потреб_Врем")
               << " consumers updated through the work table, Контр_Обновл "
               << describe(arguments[4]) << ", " << elapsed << '\n';
     return true;
 }
 
 // The contract local losses spread over the loads of the consumers that have them.
-bool spreadLocalLosses(const com::Registry& registry, const std::string& connectionString) {
+bool spreadLocalLosses(const DemoTarget& target) {
     std::cout << "Poteri_vneshn.Obnovl_mest_Poter, rounded to six decimals\n";
-    std::vector<oleaut::Variant> arguments = {connectionString, int16_t{6}};
+    std::vector<oleaut::Variant> arguments = {target.connectionString, int16_t{6}};
     const std::optional<double> seconds =
-        timedCall(registry, "Poteri_vneshn", "Obnovl_mest_Poter", arguments);
+        timedCall(target, "Poteri_vneshn", "Obnovl_mest_Poter", arguments);
     if (!seconds) return false;
     char elapsed[32];
     std::snprintf(elapsed, sizeof elapsed, "%.2f s", *seconds);
-    std::cout << "    " << tableRows(connectionString, "ПотериДоговор")
+    std::cout << "    " << tableRows(target.connectionString, "ПотериДоговор")
               << " contracts with local losses, " << elapsed << '\n';
     return true;
 }
 
 }  // namespace
 
-bool runConsumerUpdateDemo(const com::Registry& registry, const std::string& connectionString) {
+bool runConsumerUpdateDemo(const DemoTarget& target) {
     std::cout << "\nConsumer load update Potr:\n";
-    bool done = runRevision(registry, connectionString);
-    done = saveGivenVolume(connectionString) && done;
+    bool done = runRevision(target);
+    done = saveGivenVolume(target.connectionString) && done;
     std::cout << "Potr.Calc_Potr, rounded to three decimals, Санкт-Петербург\n";
-    std::vector<oleaut::Variant> arguments = {connectionString, int16_t{3},
+    std::vector<oleaut::Variant> arguments = {target.connectionString, int16_t{3},
                                               std::string("Санкт-Петербург"), true};
-    const std::optional<double> seconds = timedCall(registry, "Potr", "Calc_Potr", arguments);
+    const std::optional<double> seconds = timedCall(target, "Potr", "Calc_Potr", arguments);
     if (!seconds) return false;
     char elapsed[32];
     std::snprintf(elapsed, sizeof elapsed, "%.2f s", *seconds);
-    std::cout << "    " << tableRows(connectionString, "Потребители")
+    std::cout << "    " << tableRows(target.connectionString, "Потребители")
               << " consumers updated, Контр_Обновл " << describe(arguments[3]) << ", " << elapsed
               << '\n';
-    return spreadLocalLosses(registry, connectionString) && done;
+    return spreadLocalLosses(target) && done;
 }
 
 }  // namespace host

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "platform/com/registry.hpp"
+#include "host/commands.hpp"
 
 namespace host {
 
 // Prints the consumers updated, Контр_Обновл and the elapsed time, then the local loss spreading
 // with its time; false when a call failed.
-bool runConsumerUpdateDemo(const com::Registry& registry, const std::string& connectionString);
+bool runConsumerUpdateDemo(const DemoTarget& target);
 
 }  // namespace host

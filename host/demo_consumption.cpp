@@ -64,11 +64,10 @@ int32_t resultRows(const std::string& connectionString, const std::string& mainT
 
 }  // namespace
 
-bool runConsumptionDemo(const com::Registry& registry, const std::string& connectionString,
-                        ConsumptionRuns runs) {
+bool runConsumptionDemo(const DemoTarget& target, ConsumptionRuns runs) {
     const oleaut::Date first = oleaut::DateSerial(2009, 1, 1);
     const oleaut::Date last = oleaut::DateSerial(2009, 1, 31);
-    const int32_t consumers = tableRows(connectionString, "Потребители");
+    const int32_t consumers = tableRows(target.connectionString, "Потребители");
     std::cout << (runs == ConsumptionRuns::Month ? "\nConsumption calculation Ras_Potr"
                                                  : "\nConsumption revisions of Ras_Potr")
               << ", 1 to 31 January 2009, rounded to three decimals:\n";
@@ -76,15 +75,15 @@ bool runConsumptionDemo(const com::Registry& registry, const std::string& connec
     for (const ConsumptionRun& run : kRuns) {
         if (run.part != runs) continue;
         std::cout << "Ras_Potr." << run.method << " (" << run.variant << ")\n";
-        std::vector<oleaut::Variant> arguments = argumentsOf(run, connectionString, first, last);
-        const int32_t before = resultRows(connectionString, run.mainTable);
-        const std::optional<double> seconds =
-            timedCall(registry, "Ras_Potr", run.method, arguments);
+        std::vector<oleaut::Variant> arguments =
+            argumentsOf(run, target.connectionString, first, last);
+        const int32_t before = resultRows(target.connectionString, run.mainTable);
+        const std::optional<double> seconds = timedCall(target, "Ras_Potr", run.method, arguments);
         if (!seconds) {
             allDone = false;
             continue;
         }
-        const int32_t rows = resultRows(connectionString, run.mainTable) - before;
+        const int32_t rows = resultRows(target.connectionString, run.mainTable) - before;
         char speed[96];
         std::snprintf(speed, sizeof speed, "%.2f s, %.0f consumers and %.0f rows a second",
                       *seconds, consumers / *seconds, rows / *seconds);

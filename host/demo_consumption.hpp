@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/com/registry.hpp"
+#include "host/commands.hpp"
 
 namespace host {
 
@@ -12,7 +12,6 @@ enum class ConsumptionRuns { Month, Revisions };
 
 // Runs each calculation through the registered library and prints per run the consumers, the
 // result rows written and the elapsed time; a failed run prints its error. False when one failed.
-bool runConsumptionDemo(const com::Registry& registry, const std::string& connectionString,
-                        ConsumptionRuns runs);
+bool runConsumptionDemo(const DemoTarget& target, ConsumptionRuns runs);
 
 }  // namespace host

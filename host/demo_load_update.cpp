@@ -22,10 +22,10 @@ double periodColdWater(const std::string& connectionString) {
                             .Value());
 }
 
-bool runTimed(const com::Registry& registry, const char* method,
-              std::vector<oleaut::Variant> arguments, int32_t units) {
+bool runTimed(const DemoTarget& target, const char* method, std::vector<oleaut::Variant> arguments,
+              int32_t units) {
     std::cout << "Vent." << method << '\n';
-    const std::optional<double> seconds = timedCall(registry, "Vent", method, arguments);
+    const std::optional<double> seconds = timedCall(target, "Vent", method, arguments);
     if (!seconds) return false;
     char elapsed[32];
     std::snprintf(elapsed, sizeof elapsed, "%.2f s", *seconds);
@@ -35,15 +35,15 @@ bool runTimed(const com::Registry& registry, const char* method,
 
 }  // namespace
 
-bool runLoadUpdateDemo(const com::Registry& registry, const std::string& connectionString) {
-    const int32_t units = tableRows(connectionString, "ВентУстановки");
-    const double coldWater = periodColdWater(connectionString);
+bool runLoadUpdateDemo(const DemoTarget& target) {
+    const int32_t units = tableRows(target.connectionString, "ВентУстановки");
+    const double coldWater = periodColdWater(target.connectionString);
     std::cout << "\nVentilation unit update Vent, rounded to three decimals, cold water "
               << coldWater << " °C:\n";
-    const bool old =
-        runTimed(registry, "CalculationVent_old", {connectionString, int16_t{3}, coldWater}, units);
+    const bool old = runTimed(target, "CalculationVent_old",
+                              {target.connectionString, int16_t{3}, coldWater}, units);
     const bool current =
-        runTimed(registry, "CalculationVent", {connectionString, int16_t{3}}, units);
+        runTimed(target, "CalculationVent", {target.connectionString, int16_t{3}}, units);
     return old && current;
 }
 

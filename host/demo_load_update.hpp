@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "platform/com/registry.hpp"
+#include "host/commands.hpp"
 
 namespace host {
 
 // Runs both through the registered library and prints per run the units updated and the elapsed
 // time; a failed run prints its error. False when one failed.
-bool runLoadUpdateDemo(const com::Registry& registry, const std::string& connectionString);
+bool runLoadUpdateDemo(const DemoTarget& target);
 
 }  // namespace host

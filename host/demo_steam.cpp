@@ -36,13 +36,13 @@ int32_t steamConsumers(const std::string& connectionString) {
 
 }  // namespace
 
-bool runSteamDemo(const com::Registry& registry, const std::string& connectionString) {
-    const int32_t consumers = steamConsumers(connectionString);
+bool runSteamDemo(const DemoTarget& target) {
+    const int32_t consumers = steamConsumers(target.connectionString);
     std::cout << "\nSteam calculation Ras_Potr_Par, January 2009, rounded to three decimals:\n";
     bool allDone = true;
     for (const SteamRun& run : kRuns) {
         std::cout << "Ras_Potr_Par.Расчет_Пар_ADO (" << run.variant << ")\n";
-        std::vector<oleaut::Variant> arguments = {connectionString,
+        std::vector<oleaut::Variant> arguments = {target.connectionString,
                                                   int16_t{0},
                                                   int16_t{3},
                                                   int16_t{3},
@@ -51,9 +51,9 @@ bool runSteamDemo(const com::Registry& registry, const std::string& connectionSt
                                                   oleaut::DateSerial(2009, 1, 31),
                                                   run.dog,
                                                   int16_t{run.plan}};
-        const int32_t before = tableRows(connectionString, run.table);
+        const int32_t before = tableRows(target.connectionString, run.table);
         const std::optional<double> seconds =
-            timedCall(registry, "Ras_Potr_Par", "Расчет_Пар_ADO", arguments);
+            timedCall(target, "Ras_Potr_Par", "Расчет_Пар_ADO", arguments);
         if (!seconds) {
             allDone = false;
             continue;
@@ -61,7 +61,7 @@ bool runSteamDemo(const com::Registry& registry, const std::string& connectionSt
         char elapsed[32];
         std::snprintf(elapsed, sizeof elapsed, "%.2f s", *seconds);
         std::cout << "    " << consumers << " consumers, "
-                  << tableRows(connectionString, run.table) - before << " result rows in "
+                  << tableRows(target.connectionString, run.table) - before << " result rows in "
                   << run.table << ", " << elapsed << "\n";
     }
     return allDone;

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "platform/com/registry.hpp"
+#include "host/commands.hpp"
 
 namespace host {
 
 // Runs each variant through the registered library and prints the steam consumers, the result
 // rows written and the elapsed time; a failed run prints its error. False when one failed.
-bool runSteamDemo(const com::Registry& registry, const std::string& connectionString);
+bool runSteamDemo(const DemoTarget& target);
 
 }  // namespace host

@@ -61,16 +61,14 @@ std::vector<oleaut::Variant> argumentsOf(const VentilationRun& run,
 // Each run through the registered library, printing its units, rows and time; false when one
 // failed.
 template <std::size_t N>
-bool runEach(const com::Registry& registry, const std::string& connectionString,
-             const VentilationRun (&runs)[N]) {
-    const int32_t units = tableRows(connectionString, "ВентУстановки");
+bool runEach(const DemoTarget& target, const VentilationRun (&runs)[N]) {
+    const int32_t units = tableRows(target.connectionString, "ВентУстановки");
     bool allDone = true;
     for (const VentilationRun& run : runs) {
         std::cout << "Ras_Vent." << run.method << " (" << run.variant << ")\n";
-        std::vector<oleaut::Variant> arguments = argumentsOf(run, connectionString);
-        const int32_t before = tableRows(connectionString, run.table);
-        const std::optional<double> seconds =
-            timedCall(registry, "Ras_Vent", run.method, arguments);
+        std::vector<oleaut::Variant> arguments = argumentsOf(run, target.connectionString);
+        const int32_t before = tableRows(target.connectionString, run.table);
+        const std::optional<double> seconds = timedCall(target, "Ras_Vent", run.method, arguments);
         if (!seconds) {
             allDone = false;
             continue;
@@ -78,7 +76,7 @@ bool runEach(const com::Registry& registry, const std::string& connectionString,
         char elapsed[32];
         std::snprintf(elapsed, sizeof elapsed, "%.2f s", *seconds);
         std::cout << "    " << units << " units, "
-                  << tableRows(connectionString, run.table) - before << " result rows in "
+                  << tableRows(target.connectionString, run.table) - before << " result rows in "
                   << run.table << ", " << elapsed << "\n";
     }
     return allDone;
@@ -86,17 +84,16 @@ bool runEach(const com::Registry& registry, const std::string& connectionString,
 
 }  // namespace
 
-bool runVentilationDemo(const com::Registry& registry, const std::string& connectionString) {
+bool runVentilationDemo(const DemoTarget& target) {
     std::cout << "\nVentilation calculation Ras_Vent, 1 to 31 January 2009, rounded to three "
                  "decimals:\n";
-    return runEach(registry, connectionString, kRuns);
+    return runEach(target, kRuns);
 }
 
-bool runVentilationRevisionsDemo(const com::Registry& registry,
-                                 const std::string& connectionString) {
+bool runVentilationRevisionsDemo(const DemoTarget& target) {
     std::cout << "\nVentilation revisions, the same period, city temperatures -26, -25 and 8, "
                  "recalculation 2009/1:\n";
-    return runEach(registry, connectionString, kRevisionRuns);
+    return runEach(target, kRevisionRuns);
 }
 
 }  // namespace host

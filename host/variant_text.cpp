@@ -131,7 +131,59 @@ oleaut::Currency currencyArgument(std::string_view word, std::string_view text) 
     throw UsageError(refused);
 }
 
+// The word of a value with its type named, and the word without it; the same for the values whose
+// word has no type to name.
+struct ValueWords {
+    std::string typed;
+    std::string bare;
+};
+
+ValueWords wordsOf(const oleaut::Variant& value) {
+    using oleaut::VarType;
+    switch (value.type()) {
+        case VarType::Empty:
+            return {"empty", "empty"};
+        case VarType::Null:
+            return {"null", "null"};
+        case VarType::Boolean:
+            return {value.asBool() ? "true" : "false", value.asBool() ? "true" : "false"};
+        case VarType::Integer:
+            return {"int:" + std::to_string(value.asInteger()), std::to_string(value.asInteger())};
+        case VarType::Long:
+            return {"long:" + std::to_string(value.asLong()), std::to_string(value.asLong())};
+        case VarType::Single:
+            return {"single:" + shortest(value.asSingle()), shortest(value.asSingle())};
+        case VarType::Double:
+            return {"double:" + shortest(value.asDouble()), shortest(value.asDouble())};
+        case VarType::Currency:
+            return {"cy:" + currencyDigits(value.asCurrency()), currencyDigits(value.asCurrency())};
+        case VarType::Date: {
+            // A time of day is written only after "T", which only a typed date takes.
+            std::string moment = oleaut::isoMoment(value.asDate());
+            std::replace(moment.begin(), moment.end(), ' ', 'T');
+            return {"date:" + moment, moment};
+        }
+        case VarType::String:
+            return {"str:" + value.asString(), value.asString()};
+        default:
+            throw oleaut::typeMismatchError();
+    }
+}
+
 }  // namespace
+
+std::string argumentWord(const oleaut::Variant& value, std::optional<oleaut::VarType> declared) {
+    const ValueWords words = wordsOf(value);
+    try {
+        const oleaut::Variant read = parseArgument(words.bare);
+        if (identical(read, value) || (declared && identical(oleaut::changeType(read, *declared),
+                                                             oleaut::changeType(value, *declared))))
+            return words.bare;
+    } catch (const UsageError&) {
+    } catch (const oleaut::Error&) {
+    }
+    return words.typed;
+}
 
 oleaut::Variant parseArgument(std::string_view word) {
     if (word == "null") return oleaut::kNull;

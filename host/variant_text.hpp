@@ -32,6 +32,11 @@ struct NamedWord {
 };
 std::optional<NamedWord> namedArgument(std::string_view word);
 
+// The shortest argument word that gives a parameter of the declared type (nullopt: of any type,
+// which takes the value as it is) the same value: the bare word when it reads as the value or
+// converts to the same, else the typed one (int:3, str:TEXT). A word for Object: Type mismatch.
+std::string argumentWord(const oleaut::Variant& value, std::optional<oleaut::VarType> declared);
+
 // "TYPE VALUE": numbers in their shortest round-trip form with "." as the decimal separator, dates
 // as YYYY-MM-DD HH:MM:SS, text as it is; Empty, Null and Object as the type name alone.
 std::string describe(const oleaut::Variant& value);

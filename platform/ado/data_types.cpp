@@ -86,26 +86,7 @@ oleaut::Variant coerce(const oleaut::Variant& value, DataTypeEnum type) {
         if (value.isObject()) throw oleaut::typeMismatchError();
         return value;
     }
-    switch (kind) {
-        case VarType::Integer:
-            return oleaut::CInt(value);
-        case VarType::Long:
-            return oleaut::CLng(value);
-        case VarType::Single:
-            return oleaut::CSng(value);
-        case VarType::Double:
-            return oleaut::CDbl(value);
-        case VarType::Currency:
-            return oleaut::CCur(value);
-        case VarType::Date:
-            return oleaut::CDate(value);
-        case VarType::Boolean:
-            return oleaut::CBool(value);
-        case VarType::String:
-            return oleaut::CStr(value);
-        default:
-            return value;
-    }
+    return oleaut::changeType(value, kind);
 }
 
 }  // namespace ado

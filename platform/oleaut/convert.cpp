@@ -110,4 +110,27 @@ bool CBool(const Variant& v) {
                : x.real != 0.0;
 }
 
+Variant changeType(const Variant& v, VarType kind) {
+    switch (kind) {
+        case VarType::Integer:
+            return CInt(v);
+        case VarType::Long:
+            return CLng(v);
+        case VarType::Single:
+            return CSng(v);
+        case VarType::Double:
+            return CDbl(v);
+        case VarType::Currency:
+            return CCur(v);
+        case VarType::Date:
+            return CDate(v);
+        case VarType::Boolean:
+            return CBool(v);
+        case VarType::String:
+            return CStr(v);
+        default:
+            return v;
+    }
+}
+
 }  // namespace oleaut

@@ -187,6 +187,9 @@ class Variant {
 [[nodiscard]] Date CDate(const Variant& v);
 [[nodiscard]] std::string CStr(const Variant& v);
 [[nodiscard]] bool CBool(const Variant& v);
+// The value converted to the kind by that kind's conversion above; Empty, Null and Object leave it
+// as it is.
+[[nodiscard]] Variant changeType(const Variant& v, VarType kind);
 
 // Round to n decimals, an exact half to the even neighbour (judged on the shortest round-trip
 // decimal text, so 2.675 is a half). Null stays Null; a negative n fails.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "platform/ado/recordset.hpp"
 #include "tests/support/temporary_directory.hpp"
 
@@ -48,7 +50,12 @@ TEST(KalvikDemo, BuildsTheDatabaseAndWritesJournalRows) {
     EXPECT_EQ(count("Res_Potreb_Par"), 2);
     EXPECT_EQ(count("Res_Potreb_Par_Plan"), 2);
     EXPECT_EQ(count("Res_Potreb_Par_Dog"), 2);
-    const std::string out = testing_support::fileContents((folder.path() / "out").string());
+    // Each run's header and outcome, without the call line between them.
+    std::string out;
+    std::istringstream printed(testing_support::fileContents((folder.path() / "out").string()));
+    for (std::string line; std::getline(printed, line);) {
+        if (!line.starts_with("    kalvik call ")) out += line + '\n';
+    }
     EXPECT_LT(out.find("Ras_Potr_Par.Расчет_Пар_ADO (actual)\n    2 consumers, 2 result rows in "
                        "Res_Potreb_Par, "),
               out.find("Ras_Potr.Ras_Calc_Potr_21_04_08"))
