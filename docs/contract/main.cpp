@@ -5,7 +5,6 @@
 // the contract that the schema lacks.
 //   kalvik_database_doc OUTPUT
 
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +22,9 @@
 
 #include "demo/empty_database.hpp"
 #include "docs/contract/contract.hpp"
+#include "platform/ado/connection.hpp"
+#include "platform/ado/recordset.hpp"
+#include "platform/ado/sqlite_provider.hpp"
 #include "platform/oleaut/error.hpp"
 
 namespace {
@@ -57,52 +59,28 @@ Names parametersOf(const std::string& body) {
     return found;
 }
 
-class Statement {
-  public:
-    Statement(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
-    }
-    ~Statement() { sqlite3_finalize(statement_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    void bind(const std::string& text) {
-        sqlite3_bind_text(statement_, 1, text.c_str(), -1, SQLITE_TRANSIENT);
-    }
-    bool step() { return sqlite3_step(statement_) == SQLITE_ROW; }
-    std::string text(int column) const {
-        const unsigned char* value = sqlite3_column_text(statement_, column);
-        return value ? reinterpret_cast<const char*>(value) : "";
-    }
+// A text field of the current row; Null reads as "".
+std::string textOf(ado::Recordset& rows, std::string_view column) {
+    const oleaut::Variant value = rows.Fields(column).Value();
+    return value.isNull() ? std::string() : oleaut::CStr(value);
+}
 
-  private:
-    sqlite3_stmt* statement_ = nullptr;
-};
-
+// The tables with their declared columns and the procedures, read through the database layer.
 Schema readSchema(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        throw std::runtime_error("cannot open " + file.string());
-    }
+    auto connection = std::make_shared<ado::Connection>();
+    connection->Open(ado::sqliteConnectionString(file));
     Schema schema;
-    {
-        Statement tables(db,
-                         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                         "'sqlite\\_%' ESCAPE '\\' AND name <> 'procedures' ORDER BY name");
-        while (tables.step()) {
-            const std::string table = tables.text(0);
-            Statement columns(db, "SELECT name, type FROM pragma_table_info(?1) ORDER BY cid");
-            columns.bind(table);
-            auto& list = schema.tables[table];
-            while (columns.step())
-                list.push_back({columns.text(0), columns.text(1)});
-        }
-        Statement procedures(db, "SELECT name, body FROM procedures ORDER BY name");
-        while (procedures.step())
-            schema.procedures[procedures.text(0)] = parametersOf(procedures.text(1));
-    }
-    sqlite3_close(db);
+    const auto columns = connection->Execute(
+        "SELECT m.name AS tbl, c.name AS col, c.type AS typ FROM sqlite_master AS m, "
+        "pragma_table_info(m.name) AS c WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite\\_%' "
+        "ESCAPE '\\' AND m.name <> 'procedures' ORDER BY m.name, c.cid");
+    for (; !columns->EndOfFile(); columns->MoveNext())
+        schema.tables[textOf(*columns, "tbl")].push_back(
+            {textOf(*columns, "col"), textOf(*columns, "typ")});
+    const auto procedures = connection->Execute("SELECT name, body FROM procedures ORDER BY name");
+    for (; !procedures->EndOfFile(); procedures->MoveNext())
+        schema.procedures[textOf(*procedures, "name")] = parametersOf(textOf(*procedures, "body"));
+    connection->Close();
     return schema;
 }
 
@@ -242,10 +220,15 @@ int main(int argc, char** argv) {
         std::cerr << "usage: kalvik_database_doc OUTPUT\n";
         return 2;
     }
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("kalvik-database-doc-" + std::to_string(getpid()));
+    // A folder of this run's own, made exclusively: what is removed at the end is only what it
+    // made.
+    std::string pattern = (std::filesystem::temp_directory_path() / "kalvik-database-doc-XXXXXX");
+    if (!mkdtemp(pattern.data())) {
+        std::cerr << "error: cannot make a temporary folder\n";
+        return 1;
+    }
+    const std::filesystem::path folder = pattern;
     try {
-        std::filesystem::create_directory(folder);
         const std::filesystem::path file = folder / "schema.db";
         kalvik::demo::createEmptyDatabase(file.string());
         const std::string text = document(readSchema(file));
